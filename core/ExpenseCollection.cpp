@@ -1,0 +1,79 @@
+#include "ExpenseCollection.h"
+
+#include "ExpenseStore.h"
+#include "RecordFile.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+namespace fdx {
+
+HRESULT ExpenseCollection::LoadAllRecords()
+{
+    m_records.clear();
+    QStringList paths;
+    const HRESULT listed = EnumerateRecordFiles(paths);
+    if (FAILED(listed))
+        return listed;
+    try {
+        m_records.reserve(static_cast<std::size_t>(paths.size()));
+    } catch (const std::bad_alloc&) {
+        return E_FAIL;
+    }
+    for (const QString& path : std::as_const(paths)) {
+        ExpenseRecord record = ZeroedRecord();
+        const HRESULT hr = ReadExpenseRecord(path, record);
+        if (hr == E_RECORD_TRUNCATED) {
+            std::fprintf(stderr, "Skipping record file %s: it ends inside its header\n", qPrintable(path));
+            continue;
+        }
+        if (FAILED(hr))
+            return hr;
+        const HRESULT appended = AppendRecordCopy(record);
+        if (FAILED(appended))
+            return appended;
+    }
+    return S_OK;
+}
+
+HRESULT ExpenseCollection::AppendRecordCopy(const ExpenseRecord& record)
+{
+    try {
+        m_records.push_back(std::make_unique<ExpenseRecord>(record));
+    } catch (const std::bad_alloc&) {
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT ExpenseCollection::FindRecordById(const ExpenseId& id, ExpenseRecord*& record) const
+{
+    for (const auto& candidate : m_records) {
+        if (std::memcmp(&candidate->id, &id, sizeof id) == 0) {
+            record = candidate.get();
+            return S_OK;
+        }
+    }
+    return E_FAIL;
+}
+
+HRESULT ExpenseCollection::RemoveRecordById(const ExpenseId& id)
+{
+    const auto found = std::find_if(m_records.begin(), m_records.end(),
+                                    [&](const auto& candidate) { return std::memcmp(&candidate->id, &id, sizeof id) == 0; });
+    if (found == m_records.end())
+        return E_FAIL;
+    m_records.erase(found);
+    return S_OK;
+}
+
+ExpenseRecord* ExpenseCollection::RecordAtIndex(std::uint32_t index) const
+{
+    return index < m_records.size() ? m_records[index].get() : nullptr;
+}
+
+} // namespace fdx

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ExpenseRecord.h"
+#include "HResult.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace fdx {
+
+// Every expense read from the data folder, each a separate heap copy owned here, in the order
+// the folder listed them; new, restored and recognised expenses are appended. Records never
+// move in memory while they are in the collection, so the list may point at them.
+class ExpenseCollection {
+public:
+    // Replaces the contents with every record file of the data folder. A file that ends
+    // inside its header is skipped with a line on standard error; any other failing read
+    // ends the load with its result, keeping the records read before it.
+    HRESULT LoadAllRecords();
+
+    HRESULT AppendRecordCopy(const ExpenseRecord& record);
+    HRESULT FindRecordById(const ExpenseId& id, ExpenseRecord*& record) const;
+    HRESULT RemoveRecordById(const ExpenseId& id);
+    ExpenseRecord* RecordAtIndex(std::uint32_t index) const;
+    std::uint32_t count() const { return static_cast<std::uint32_t>(m_records.size()); }
+
+    // Handed to the companion service, which changes the collection from its own thread.
+    std::mutex& lock() { return m_lock; }
+
+private:
+    std::vector<std::unique_ptr<ExpenseRecord>> m_records;
+    std::mutex m_lock;
+};
+
+} // namespace fdx

@@ -1,0 +1,213 @@
+#include "ExpenseList.h"
+
+#include "Money.h"
+#include "SystemTime.h"
+
+#include <QChar>
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+namespace fdx {
+
+namespace {
+
+// Case-insensitive as the platform's wide comparison: both sides lowered, unit by unit, so
+// "_" sorts before letters.
+int CompareVendors(const ExpenseRecord& a, const ExpenseRecord& b)
+{
+    for (std::size_t i = 0; i < std::size(a.vendor); ++i) {
+        const char32_t x = QChar::toLower(char32_t(a.vendor[i]));
+        const char32_t y = QChar::toLower(char32_t(b.vendor[i]));
+        if (x != y)
+            return x < y ? -1 : 1;
+        if (x == 0)
+            break;
+    }
+    return 0;
+}
+
+template <typename T>
+int Descending(T a, T b)
+{
+    return a > b ? -1 : (a < b ? 1 : 0);
+}
+
+// The later date gives −1, so that with the ascending flag the newest comes first.
+int CompareDates(const ExpenseRecord& a, const ExpenseRecord& b)
+{
+    if (int c = Descending<std::uint16_t>(a.date.year, b.date.year))
+        return c;
+    if (int c = Descending<std::uint16_t>(a.date.month, b.date.month))
+        return c;
+    return Descending<std::uint16_t>(a.date.day, b.date.day);
+}
+
+// The larger amount gives −1; both parts compare as unsigned.
+int CompareAmounts(const ExpenseRecord& a, const ExpenseRecord& b)
+{
+    if (int c = Descending(static_cast<std::uint32_t>(a.amountWhole), static_cast<std::uint32_t>(b.amountWhole)))
+        return c;
+    return Descending(static_cast<std::uint32_t>(a.amountHundredths), static_cast<std::uint32_t>(b.amountHundredths));
+}
+
+// Whole units, and hundredths as the unsigned numbers they are stored as, added without
+// rounding; converted to a number once.
+struct ExactSum {
+    std::int64_t whole = 0;
+    std::uint64_t hundredths = 0;
+
+    void add(const ExpenseRecord& record)
+    {
+        whole += record.amountWhole;
+        hundredths += static_cast<std::uint32_t>(record.amountHundredths);
+    }
+
+    double value() const
+    {
+        return static_cast<double>(whole + static_cast<std::int64_t>(hundredths / 100))
+            + static_cast<double>(hundredths % 100) * 0.01;
+    }
+};
+
+} // namespace
+
+HRESULT ExpenseList::RebuildList()
+{
+    m_entries.clear();
+    try {
+        m_entries.reserve(m_collection.count());
+    } catch (const std::bad_alloc&) {
+        return E_FAIL;
+    }
+    for (std::uint32_t i = 0; i < m_collection.count(); ++i)
+        m_entries.push_back(m_collection.RecordAtIndex(i));
+    // One sort of the whole list; the order of equal keys is open either way.
+    const HRESULT sorted = SortList();
+    if (filterCriterion == kFilterAll)
+        return sorted;
+    if (filterCriterion < kFilterToday || filterCriterion > kFilterAll)
+        return E_INVALIDARG;
+    const HRESULT filtered = FilterList();
+    return FAILED(filtered) ? filtered : sorted;
+}
+
+HRESULT ExpenseList::SortList()
+{
+    int (*compare)(const ExpenseRecord&, const ExpenseRecord&) = nullptr;
+    switch (sortCriterion) {
+    case kSortByMerchant:
+        compare = CompareVendors;
+        break;
+    case kSortByDate:
+        compare = CompareDates;
+        break;
+    case kSortByAmount:
+        compare = CompareAmounts;
+        break;
+    default:
+        return E_FAIL;
+    }
+    const int sign = ascending ? 1 : -1;
+    std::sort(m_entries.begin(), m_entries.end(),
+              [&](const ExpenseRecord* a, const ExpenseRecord* b) { return sign * compare(*a, *b) < 0; });
+    return S_OK;
+}
+
+HRESULT ExpenseList::FilterList()
+{
+    const SystemTime now = LocalNow();
+    std::int64_t nowTime = 0;
+    if (!SystemTimeToFileTime(now, nowTime))
+        return E_FAIL;
+    std::vector<ExpenseRecord*> kept;
+    try {
+        kept.reserve(m_entries.size());
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    for (ExpenseRecord* record : m_entries) {
+        SystemTime noon;
+        noon.year = record->date.year;
+        noon.month = record->date.month;
+        noon.day = record->date.day;
+        noon.hour = 12;
+        std::int64_t noonTime = 0;
+        if (!SystemTimeToFileTime(noon, noonTime))
+            return E_FAIL;
+        const std::int64_t hours = (nowTime - noonTime) / 10'000'000 / 3600;
+        // Single precision with the single-precision 1/24, so the day boundaries fall
+        // exactly at 24, 168 and 744 whole hours.
+        const float days = std::fabs(static_cast<float>(hours) * 0.041666668f);
+        bool drop = false;
+        switch (filterCriterion) {
+        case kFilterToday:
+            drop = days >= 1.0f;
+            break;
+        case kFilterSevenDays:
+            drop = days >= 7.0f;
+            break;
+        case kFilterThirtyDays:
+            drop = days >= 31.0f;
+            break;
+        case kFilterThisMonth:
+            drop = record->date.year != now.year || record->date.month != now.month;
+            break;
+        case kFilterThisYear:
+            drop = record->date.year != now.year;
+            break;
+        default:
+            break;
+        }
+        if (!drop)
+            kept.push_back(record);
+    }
+    m_entries = std::move(kept);
+    return S_OK;
+}
+
+HRESULT ExpenseList::RemoveListEntry(std::uint32_t position)
+{
+    if (position >= m_entries.size())
+        return E_INVALIDARG;
+    m_entries.erase(m_entries.begin() + position);
+    return S_OK;
+}
+
+HRESULT ExpenseList::TotalText(QString& text) const
+{
+    ExactSum sum;
+    for (const ExpenseRecord* record : m_entries)
+        sum.add(*record);
+    AmountText amount;
+    amount.amount = sum.value();
+    const HRESULT hr = FormatCurrencyText(amount);
+    if (FAILED(hr))
+        return hr;
+    text = QStringLiteral("Total: ") + amount.text;
+    return S_OK;
+}
+
+double ExpenseList::SumAmounts() const
+{
+    ExactSum sum;
+    for (const ExpenseRecord* record : m_entries)
+        sum.add(*record);
+    return sum.value();
+}
+
+HRESULT ExpenseList::SumAmountsForMonth(std::uint32_t monthIndex, double& result) const
+{
+    ExactSum sum;
+    for (const ExpenseRecord* record : m_entries) {
+        if (record->date.month < 1 || record->date.month > 12)
+            return E_FAIL;
+        if (record->date.month == monthIndex + 1)
+            sum.add(*record);
+    }
+    result = sum.value();
+    return S_OK;
+}
+
+} // namespace fdx

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "ExpenseCollection.h"
+#include "HResult.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace fdx {
+
+enum SortCriterion : std::uint32_t { kSortByMerchant = 1, kSortByDate = 2, kSortByAmount = 3 };
+
+enum FilterCriterion : std::uint32_t {
+    kFilterToday = 1,
+    kFilterSevenDays = 2,
+    kFilterThirtyDays = 3,
+    kFilterThisMonth = 4,
+    kFilterThisYear = 5,
+    kFilterAll = 6,
+};
+
+// The view the list window shows and every report exports: pointers into the collection,
+// restricted by a date filter and ordered by a sort criterion. With the ascending flag set
+// merchants run A to Z, while dates and amounts run newest and largest first.
+class ExpenseList {
+public:
+    explicit ExpenseList(ExpenseCollection& collection)
+        : m_collection(collection)
+    {
+    }
+
+    HRESULT RebuildList();
+    HRESULT SortList();
+    HRESULT FilterList();
+    HRESULT RemoveListEntry(std::uint32_t position);
+
+    // "Total: " and the sum of the listed amounts in the currency format.
+    HRESULT TotalText(QString& text) const;
+    // Sums of the listed amounts, added exactly in hundredths.
+    double SumAmounts() const;
+    // Only the records of month index + 1; fails when a listed record has no valid month.
+    HRESULT SumAmountsForMonth(std::uint32_t monthIndex, double& sum) const;
+
+    ExpenseCollection& collection() const { return m_collection; }
+    std::uint32_t count() const { return static_cast<std::uint32_t>(m_entries.size()); }
+    ExpenseRecord* entry(std::uint32_t position) const { return m_entries[position]; }
+    const std::vector<ExpenseRecord*>& entries() const { return m_entries; }
+
+    bool ascending = true;
+    std::uint32_t sortCriterion = kSortByDate;
+    std::uint32_t filterCriterion = kFilterAll;
+
+private:
+    ExpenseCollection& m_collection;
+    std::vector<ExpenseRecord*> m_entries;
+};
+
+} // namespace fdx

@@ -1,0 +1,114 @@
+#include "ExpenseStore.h"
+
+#include "AppPaths.h"
+#include "ExpenseCollection.h"
+#include "RecordFile.h"
+#include "SyncFlags.h"
+#include "UserPrompt.h"
+
+#include <QFile>
+
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace fdx {
+
+namespace {
+
+bool IsRecordName(const char* name, std::size_t length)
+{
+    return length >= 5 && std::memcmp(name + length - 4, ".xp2", 4) == 0;
+}
+
+bool HasBraces(const char* name, std::size_t length)
+{
+    const std::string_view stem(name, length - 4);
+    return stem.find('{') != std::string_view::npos && stem.find('}') != std::string_view::npos;
+}
+
+} // namespace
+
+HRESULT RecordPathFor(const ExpenseId& id, QString& path)
+{
+    const QString guid = GuidToRegistryForm(id);
+    if (guid.size() != 38)
+        return E_FAIL;
+    const QString name = guid + QStringLiteral(".xp2");
+    if (FAILED(MakeAppFilePath(AppFolderKind::Data, name, path)) || path.size() >= kMaxPath)
+        return E_FAIL;
+    return S_OK;
+}
+
+HRESULT EnumerateRecordFiles(QStringList& paths)
+{
+    paths.clear();
+    QString pattern;
+    if (FAILED(GetAppFolderPattern(AppFolderKind::Data, true, pattern)))
+        return E_FAIL;
+    if (pattern.endsWith(QLatin1Char('*')))
+        pattern.chop(1);
+    DIR* folder = ::opendir(QFile::encodeName(pattern).constData());
+    if (!folder)
+        return S_OK;
+    QStringList found;
+    HRESULT hr = S_OK;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::size_t length = std::strlen(entry->d_name);
+        if (!IsRecordName(entry->d_name, length) || (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN))
+            continue;
+        if (!HasBraces(entry->d_name, length)) {
+            hr = E_FAIL;
+            break;
+        }
+        found.append(pattern + QFile::decodeName(entry->d_name));
+    }
+    ::closedir(folder);
+    if (FAILED(hr))
+        return hr;
+    paths = std::move(found);
+    return S_OK;
+}
+
+HRESULT CreateExpenseRecord(ExpenseId& id)
+{
+    ExpenseRecord record = ZeroedRecord();
+    const HRESULT hr = CreateGuid(record.id);
+    if (FAILED(hr))
+        return hr;
+    std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
+    record.headerSize = kRecordHeaderSize;
+    SetRecordText(record.vendor, kNewRecordVendor);
+    const SystemTime today = LocalNow();
+    record.date.year = today.year;
+    record.date.month = today.month;
+    record.date.day = today.day;
+    if (FAILED(WriteExpenseRecord(record)))
+        return E_FAIL;
+    id = record.id;
+    return S_OK;
+}
+
+HRESULT DeleteExpense(ExpenseCollection& collection, const ExpenseId& id)
+{
+    if (FAILED(collection.RemoveRecordById(id)))
+        return E_FAIL;
+    QString path;
+    bool deleted = SUCCEEDED(RecordPathFor(id, path));
+    if (deleted) {
+        const QByteArray native = QFile::encodeName(path);
+        const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+            deleted = ::unlink(native.constData()) == 0;
+        }
+    }
+    if (!deleted)
+        CurrentPrompt().showMessage(QString::fromUtf16(kDeleteFromCacheFailedText), QStringLiteral("Error"), PromptIcon::Error);
+    // Most expenses never had a flag, so its absence is no failure here.
+    (void)ClearSyncFlag(id);
+    return S_OK;
+}
+
+} // namespace fdx

@@ -1,0 +1,260 @@
+#include "RecordFile.h"
+
+#include "AtomicFile.h"
+#include "ExpenseStore.h"
+#include "Trace.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fdx {
+
+namespace {
+
+// A file descriptor that closes itself.
+class OpenFile {
+public:
+    explicit OpenFile(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK))
+        , m_error(m_fd < 0 ? errno : 0)
+    {
+    }
+    ~OpenFile()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    int error() const { return m_error; }
+
+    // Reads up to `length` bytes at `offset`; the count read, or −1.
+    ssize_t readAt(void* buffer, std::size_t length, off_t offset) const
+    {
+        std::size_t done = 0;
+        while (done < length) {
+            const ssize_t got = ::pread(m_fd, static_cast<char*>(buffer) + done, length - done, offset + static_cast<off_t>(done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return -1;
+            if (got == 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        return static_cast<ssize_t>(done);
+    }
+
+    bool size(std::uint64_t& bytes) const
+    {
+        struct stat info {};
+        if (::fstat(m_fd, &info) != 0)
+            return false;
+        bytes = static_cast<std::uint64_t>(info.st_size);
+        return true;
+    }
+
+private:
+    int m_fd;
+    int m_error;
+};
+
+bool HasMagic(const std::uint8_t* bytes)
+{
+    return std::memcmp(bytes, kRecordMagic, sizeof kRecordMagic) == 0;
+}
+
+// The receipt stored in a record file. A missing file, or one without a receipt, gives an
+// empty buffer and success; only a file that exists but cannot be read fails, so that a
+// rewrite never drops a receipt it merely failed to read.
+HRESULT ReadStoredReceipt(const QString& path, std::uint8_t*& bytes, std::uint32_t& length)
+{
+    bytes = nullptr;
+    length = 0;
+    const OpenFile file(path);
+    if (!file.isOpen())
+        return file.error() == ENOENT ? S_OK : HResultFromErrno(file.error());
+    std::uint64_t size = 0;
+    std::uint8_t magic[sizeof kRecordMagic];
+    if (!file.size(size))
+        return HResultFromErrno(errno);
+    if (size < sizeof magic)
+        return S_OK;
+    if (file.readAt(magic, sizeof magic, 0) != static_cast<ssize_t>(sizeof magic))
+        return E_FAIL;
+    const std::uint64_t header = HasMagic(magic) ? kRecordHeaderSize : kVersion1HeaderSize;
+    if (size <= header)
+        return S_OK;
+    if (size - header > UINT32_MAX)
+        return E_FAIL;
+    const auto receiptLength = static_cast<std::uint32_t>(size - header);
+    auto* buffer = static_cast<std::uint8_t*>(fdx_malloc(receiptLength));
+    if (!buffer) {
+        TraceLine("Out of memory\n");
+        return E_OUTOFMEMORY;
+    }
+    if (file.readAt(buffer, receiptLength, static_cast<off_t>(header)) != static_cast<ssize_t>(receiptLength)) {
+        fdx_free(buffer);
+        return E_FAIL;
+    }
+    bytes = buffer;
+    length = receiptLength;
+    return S_OK;
+}
+
+HRESULT WriteRecordFile(const QString& path, const ExpenseRecord& record, const std::uint8_t* bytes, std::uint32_t length)
+{
+    AtomicFile file(path);
+    HRESULT hr = file.open();
+    if (SUCCEEDED(hr))
+        hr = file.write(&record, sizeof record);
+    if (SUCCEEDED(hr) && length != 0)
+        hr = file.write(bytes, length);
+    if (SUCCEEDED(hr))
+        hr = file.commit();
+    return FAILED(hr) ? E_FAIL : S_OK;
+}
+
+} // namespace
+
+HRESULT DetectRecordVersion(const QString& path, RecordFormatVersion& version)
+{
+    const OpenFile file(path);
+    std::uint8_t magic[sizeof kRecordMagic];
+    if (!file.isOpen() || file.readAt(magic, sizeof magic, 0) != static_cast<ssize_t>(sizeof magic))
+        return E_FAIL;
+    version = HasMagic(magic) ? kRecordVersion2 : kRecordVersion1;
+    return S_OK;
+}
+
+HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record)
+{
+    const OpenFile file(path);
+    if (!file.isOpen())
+        return E_FAIL;
+    // One read covers the header of either version.
+    std::uint8_t head[kVersion1HeaderSize];
+    const ssize_t got = file.readAt(head, sizeof head, 0);
+    if (got < 0)
+        return E_FAIL;
+    if (got < static_cast<ssize_t>(sizeof kRecordMagic))
+        return E_RECORD_TRUNCATED;
+    if (HasMagic(head)) {
+        if (got < static_cast<ssize_t>(kRecordHeaderSize))
+            return E_RECORD_TRUNCATED;
+        std::memcpy(&record, head, kRecordHeaderSize);
+        return S_OK;
+    }
+    if (got < static_cast<ssize_t>(kVersion1HeaderSize))
+        return E_RECORD_TRUNCATED;
+    record = ConvertVersion1Header(head);
+    return S_OK;
+}
+
+ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderSize])
+{
+    ExpenseRecord record = ZeroedRecord();
+    auto* out = reinterpret_cast<std::uint8_t*>(&record);
+    struct Move {
+        std::size_t from;
+        std::size_t size;
+        std::size_t to;
+    };
+    static constexpr Move kMoves[] = {
+        {0, 16, offsetof(ExpenseRecord, id)},
+        {16, 4, offsetof(ExpenseRecord, serviceNumber)},
+        {20, 16, offsetof(ExpenseRecord, amountWhole)}, // whole, hundredths and the two reserved words
+        {36, 100, offsetof(ExpenseRecord, vendor)},
+        {236, 100, offsetof(ExpenseRecord, field1)},
+        {336, 100, offsetof(ExpenseRecord, field2)},
+        {436, 500, offsetof(ExpenseRecord, description)},
+        {1136, 16, offsetof(ExpenseRecord, date)},
+        {1152, 4, offsetof(ExpenseRecord, receiptLength)},
+        {1156, 4, offsetof(ExpenseRecord, flags)},
+    };
+    for (const Move& move : kMoves)
+        std::memcpy(out + move.to, bytes + move.from, move.size);
+    record.headerSize = kRecordHeaderSize;
+    std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
+    return record;
+}
+
+HRESULT WriteExpenseRecord(ExpenseRecord& record)
+{
+    QString path;
+    if (FAILED(RecordPathFor(record.id, path)))
+        return E_FAIL;
+    std::uint8_t* receipt = nullptr;
+    std::uint32_t length = 0;
+    if (FAILED(ReadStoredReceipt(path, receipt, length)))
+        return E_FAIL;
+    record.receiptLength = length;
+    const HRESULT hr = WriteRecordFile(path, record, receipt, length);
+    if (receipt)
+        fdx_free(receipt);
+    return hr;
+}
+
+HRESULT ReadJPEGFromCache(const ExpenseId& id, std::uint8_t*& bytes, std::uint32_t& length)
+{
+    bytes = nullptr;
+    length = 0;
+    QString path;
+    if (FAILED(RecordPathFor(id, path)))
+        return E_FAIL;
+    const HRESULT hr = ReadStoredReceipt(path, bytes, length);
+    if (FAILED(hr))
+        return hr;
+    return length == 0 ? E_FAIL : S_OK;
+}
+
+HRESULT GetReceiptImageSize(const ExpenseId& id, std::uint32_t& length)
+{
+    QString path;
+    if (FAILED(RecordPathFor(id, path)))
+        return E_FAIL;
+    const OpenFile file(path);
+    std::uint64_t size = 0;
+    std::uint8_t magic[sizeof kRecordMagic];
+    if (!file.isOpen() || !file.size(size) || file.readAt(magic, sizeof magic, 0) != static_cast<ssize_t>(sizeof magic))
+        return E_FAIL;
+    const std::uint64_t header = HasMagic(magic) ? kRecordHeaderSize : kVersion1HeaderSize;
+    if (size - std::min(size, header) > UINT32_MAX)
+        return E_FAIL;
+    length = static_cast<std::uint32_t>(size - std::min(size, header));
+    return S_OK;
+}
+
+HRESULT ReplaceReceiptImage(const ExpenseId& id, const std::uint8_t* bytes, std::uint32_t length)
+{
+    if (length != 0 && !bytes)
+        return E_INVALIDARG;
+    QString path;
+    if (FAILED(RecordPathFor(id, path)))
+        return E_FAIL;
+    ExpenseRecord record = ZeroedRecord();
+    if (FAILED(ReadExpenseRecord(path, record)))
+        return E_FAIL;
+    record.receiptLength = length;
+    return WriteRecordFile(path, record, bytes, length);
+}
+
+HRESULT WriteRecordWithImage(ExpenseRecord& record, const std::uint8_t* bytes, std::uint32_t length)
+{
+    if (length != 0 && !bytes)
+        return E_INVALIDARG;
+    record.receiptLength = length;
+    QString path;
+    if (FAILED(RecordPathFor(record.id, path)))
+        return E_FAIL;
+    return WriteRecordFile(path, record, bytes, length);
+}
+
+} // namespace fdx

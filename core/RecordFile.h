@@ -1,0 +1,41 @@
+#pragma once
+
+#include "ExpenseRecord.h"
+#include "HResult.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace fdx {
+
+// Record file: the 872-byte header followed directly by the receipt JPEG, if any. The older
+// version 1 (a 1160-byte header without magic) is read and converted, never written.
+enum RecordFormatVersion : int { kRecordVersion1 = 1, kRecordVersion2 = 2 };
+
+HRESULT DetectRecordVersion(const QString& path, RecordFormatVersion& version);
+
+// Fills `record` (passed zeroed) from the file's header. A file that ends inside its header
+// fails with E_RECORD_TRUNCATED and leaves the record as it was.
+HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record);
+
+ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderSize]);
+
+// Writes the record file of record.id, keeping the receipt the file already holds; the
+// record's length word is set to that receipt's length.
+HRESULT WriteExpenseRecord(ExpenseRecord& record);
+
+// A new buffer (release with fdx_free) with the receipt of the record file of `id`. Fails
+// with a null buffer and length 0 when there is none.
+HRESULT ReadJPEGFromCache(const ExpenseId& id, std::uint8_t*& bytes, std::uint32_t& length);
+
+HRESULT GetReceiptImageSize(const ExpenseId& id, std::uint32_t& length);
+
+// Rewrites the record file of `id` with its current header and this receipt; length 0
+// leaves it without one.
+HRESULT ReplaceReceiptImage(const ExpenseId& id, const std::uint8_t* bytes, std::uint32_t length);
+
+// Writes `record` as header, its length word set to `length`, followed by the bytes.
+HRESULT WriteRecordWithImage(ExpenseRecord& record, const std::uint8_t* bytes, std::uint32_t length);
+
+} // namespace fdx

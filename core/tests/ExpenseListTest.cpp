@@ -1,0 +1,223 @@
+#include "ExpenseList.h"
+
+#include "ExpenseStore.h"
+#include "RecordBuilders.h"
+#include "RecordFile.h"
+#include "TempEnvironment.h"
+
+#include <QDir>
+
+#include <vector>
+
+namespace fdx {
+namespace {
+
+using test::MakeRecord;
+
+class ExpenseListTest : public test::TempEnvironment {
+protected:
+    void TearDown() override
+    {
+        SetLocalNowForTesting(std::nullopt);
+        TempEnvironment::TearDown();
+    }
+
+    void add(const ExpenseRecord& record) { ASSERT_EQ(m_collection.AppendRecordCopy(record), S_OK); }
+
+    QStringList vendors() const
+    {
+        QStringList names;
+        for (const ExpenseRecord* record : m_list.entries())
+            names.append(RecordText(record->vendor));
+        return names;
+    }
+
+    ExpenseCollection m_collection;
+    ExpenseList m_list{m_collection};
+};
+
+TEST_F(ExpenseListTest, SortDirections)
+{
+    add(MakeRecord(1, QStringLiteral("apple"), 2026, 5, 1, 1, 50));
+    add(MakeRecord(2, QStringLiteral("Banana"), 2026, 5, 3, 2, 0));
+    add(MakeRecord(3, QStringLiteral("_under"), 2025, 12, 31, 1, 75));
+    const struct {
+        std::uint32_t criterion;
+        bool ascending;
+        QStringList order;
+    } cases[] = {
+        {kSortByMerchant, true, {"_under", "apple", "Banana"}},
+        {kSortByMerchant, false, {"Banana", "apple", "_under"}},
+        {kSortByDate, true, {"Banana", "apple", "_under"}},
+        {kSortByDate, false, {"_under", "apple", "Banana"}},
+        {kSortByAmount, true, {"Banana", "_under", "apple"}},
+        {kSortByAmount, false, {"apple", "_under", "Banana"}},
+    };
+    for (const auto& c : cases) {
+        m_list.sortCriterion = c.criterion;
+        m_list.ascending = c.ascending;
+        ASSERT_EQ(m_list.RebuildList(), S_OK);
+        EXPECT_EQ(vendors(), c.order) << "criterion " << c.criterion << " ascending " << c.ascending;
+    }
+    m_list.sortCriterion = 4;
+    EXPECT_EQ(m_list.SortList(), E_FAIL);
+    m_list.sortCriterion = kSortByDate;
+    m_list.filterCriterion = 7;
+    EXPECT_EQ(m_list.RebuildList(), E_INVALIDARG);
+}
+
+TEST_F(ExpenseListTest, AmountsCompareAsUnsignedWords)
+{
+    add(MakeRecord(1, QStringLiteral("refund"), 2026, 1, 1, -2, 50));
+    add(MakeRecord(2, QStringLiteral("ten"), 2026, 1, 1, 10, 0));
+    m_list.sortCriterion = kSortByAmount;
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    EXPECT_EQ(vendors(), (QStringList{"refund", "ten"}));
+}
+
+// Which of a set of dates pass a filter at a fixed local time.
+struct FilterCase {
+    const char* what;
+    std::uint32_t filter;
+    SystemTime now;
+    SystemTime date;
+    bool kept;
+};
+
+SystemTime At(std::uint16_t y, std::uint16_t m, std::uint16_t d, std::uint16_t h = 12, std::uint16_t min = 0, std::uint16_t s = 0)
+{
+    return SystemTime{y, m, 0, d, h, min, s, 0};
+}
+
+TEST_F(ExpenseListTest, FilterBoundaries)
+{
+    const FilterCase cases[] = {
+        {"today, 23 hours after its noon", kFilterToday, At(2026, 12, 22, 11, 59, 59), At(2026, 12, 21), true},
+        {"today, 24 hours after its noon", kFilterToday, At(2026, 12, 22, 12), At(2026, 12, 21), false},
+        {"today, 23 hours before its noon", kFilterToday, At(2026, 12, 22, 12, 0, 1), At(2026, 12, 23), true},
+        {"today, 24 hours before its noon", kFilterToday, At(2026, 12, 22, 12), At(2026, 12, 23), false},
+        {"today, the same day", kFilterToday, At(2026, 12, 22, 23, 59, 59), At(2026, 12, 22), true},
+        {"7 days, 167 hours", kFilterSevenDays, At(2026, 12, 22, 11), At(2026, 12, 15), true},
+        {"7 days, 168 hours", kFilterSevenDays, At(2026, 12, 22, 12), At(2026, 12, 15), false},
+        {"30 days, 720 hours", kFilterThirtyDays, At(2026, 12, 22, 12), At(2026, 11, 22), true},
+        {"30 days, 743 hours", kFilterThirtyDays, At(2026, 12, 22, 11), At(2026, 11, 21), true},
+        {"30 days, 744 hours", kFilterThirtyDays, At(2026, 12, 22, 12), At(2026, 11, 21), false},
+        {"30 days across a leap day", kFilterThirtyDays, At(2028, 3, 1, 12), At(2028, 1, 31), true},
+        {"this month on the 1st, last month", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 11, 30), false},
+        {"this month on the 1st, today", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 12, 1), true},
+        {"this month, later this month", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 12, 31), true},
+        {"this month, same month last year", kFilterThisMonth, At(2026, 12, 1), At(2025, 12, 1), false},
+        {"this year, January", kFilterThisYear, At(2026, 12, 31, 23, 59, 59), At(2026, 1, 1), true},
+        {"this year, last December", kFilterThisYear, At(2026, 1, 1, 0, 0, 0), At(2025, 12, 31), false},
+        {"all, long ago", kFilterAll, At(2026, 12, 22), At(1999, 1, 1), true},
+    };
+    for (const FilterCase& c : cases) {
+        m_collection.RemoveRecordById(test::IdNumber(1));
+        add(MakeRecord(1, QStringLiteral("x"), c.date.year, c.date.month, c.date.day));
+        SetLocalNowForTesting(c.now);
+        m_list.filterCriterion = c.filter;
+        ASSERT_EQ(m_list.RebuildList(), S_OK) << c.what;
+        EXPECT_EQ(m_list.count() == 1, c.kept) << c.what;
+    }
+}
+
+TEST_F(ExpenseListTest, ARecordWithAnImpossibleDateFailsTheFilterAndLeavesTheList)
+{
+    add(MakeRecord(1, QStringLiteral("good"), 2026, 12, 22));
+    add(MakeRecord(2, QStringLiteral("bad"), 2026, 13, 1));
+    SetLocalNowForTesting(At(2026, 12, 22));
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    m_list.filterCriterion = kFilterToday;
+    EXPECT_EQ(m_list.FilterList(), E_FAIL);
+    EXPECT_EQ(m_list.count(), 2u);
+}
+
+TEST_F(ExpenseListTest, TotalsCarryHundredthsAndStayExact)
+{
+    QString text;
+    ASSERT_EQ(m_list.TotalText(text), S_OK);
+    EXPECT_EQ(text, QStringLiteral("Total: $0.00"));
+
+    const struct {
+        const char* what;
+        std::vector<std::pair<int, int>> amounts;
+        QString total;
+    } cases[] = {
+        {"carry", {{0, 60}, {0, 70}, {1, 99}}, QStringLiteral("Total: $3.29")},
+        {"1.99 + 2.02", {{1, 99}, {2, 2}}, QStringLiteral("Total: $4.01")},
+        {"seven digits", {{9999999, 99}, {0, 1}}, QStringLiteral("Total: $10,000,000.00")},
+        {"refund", {{10, 0}, {-2, 50}}, QStringLiteral("Total: $8.50")},
+    };
+    for (const auto& c : cases) {
+        ExpenseCollection collection;
+        for (std::size_t i = 0; i < c.amounts.size(); ++i)
+            collection.AppendRecordCopy(MakeRecord(std::uint32_t(i), QStringLiteral("v"), 2026, 1, 1, c.amounts[i].first,
+                                                   c.amounts[i].second));
+        ExpenseList list(collection);
+        ASSERT_EQ(list.RebuildList(), S_OK);
+        ASSERT_EQ(list.TotalText(text), S_OK);
+        EXPECT_EQ(text, c.total) << c.what;
+    }
+}
+
+TEST_F(ExpenseListTest, TenThousandCentsSumToOneHundredDollars)
+{
+    for (std::uint32_t i = 0; i < 10000; ++i)
+        add(MakeRecord(i, QStringLiteral("v"), 2026, 1 + i % 12, 1, 0, 1));
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    QString text;
+    ASSERT_EQ(m_list.TotalText(text), S_OK);
+    EXPECT_EQ(text, QStringLiteral("Total: $100.00"));
+    EXPECT_EQ(m_list.SumAmounts(), 100.0);
+    double january = 0;
+    ASSERT_EQ(m_list.SumAmountsForMonth(0, january), S_OK);
+    EXPECT_DOUBLE_EQ(january, 834 * 0.01);
+}
+
+TEST_F(ExpenseListTest, MonthSumsFailOnARecordWithoutAMonth)
+{
+    add(MakeRecord(1, QStringLiteral("v"), 2026, 3, 1, 5, 0));
+    add(MakeRecord(2, QStringLiteral("v"), 2026, 0, 1, 1, 0));
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    double sum = -1;
+    EXPECT_EQ(m_list.SumAmountsForMonth(2, sum), E_FAIL);
+}
+
+TEST_F(ExpenseListTest, RemovingAnEntryKeepsTheOrderAndTheCollection)
+{
+    for (std::uint32_t i = 1; i <= 4; ++i)
+        add(MakeRecord(i, QString::number(i), 2026, 1, std::uint16_t(i)));
+    m_list.ascending = false;
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    ASSERT_EQ(m_list.RemoveListEntry(1), S_OK);
+    EXPECT_EQ(vendors(), (QStringList{"1", "3", "4"}));
+    EXPECT_EQ(m_list.RemoveListEntry(3), E_INVALIDARG);
+    EXPECT_EQ(m_collection.count(), 4u);
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    EXPECT_EQ(m_list.count(), 4u) << "hidden entries come back with a rebuild";
+}
+
+TEST_F(ExpenseListTest, LoadingSkipsTruncatedFilesAndStopsAtUnreadableOnes)
+{
+    for (std::uint32_t i = 1; i <= 3; ++i) {
+        ExpenseRecord record = MakeRecord(i);
+        ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+    }
+    QString damaged;
+    ASSERT_EQ(RecordPathFor(test::IdNumber(9), damaged), S_OK);
+    test::WriteFileBytes(damaged, QByteArray(100, 'd'));
+
+    ASSERT_EQ(m_collection.LoadAllRecords(), S_OK);
+    EXPECT_EQ(m_collection.count(), 3u);
+    EXPECT_EQ(test::ReadFileBytes(damaged), QByteArray(100, 'd')) << "the damaged file is kept";
+    ExpenseRecord* found = nullptr;
+    EXPECT_EQ(m_collection.FindRecordById(test::IdNumber(2), found), S_OK);
+    EXPECT_EQ(m_collection.FindRecordById(test::IdNumber(9), found), E_FAIL);
+
+    test::WriteFileBytes(dataFolder() + QStringLiteral("/note.xp2"), "x");
+    EXPECT_EQ(m_collection.LoadAllRecords(), E_FAIL);
+    EXPECT_EQ(m_collection.count(), 0u);
+}
+
+} // namespace
+} // namespace fdx

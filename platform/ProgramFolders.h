@@ -1,0 +1,26 @@
+#pragma once
+
+#include "HResult.h"
+
+#include <QString>
+
+namespace fdx {
+
+// Where the program keeps its files on this system. All paths use "/" as separator.
+
+// $XDG_DATA_HOME/fendrix-expense (by default ~/.local/share/fendrix-expense): the folder that
+// holds Data/ and Temp/. Not created here.
+QString ProgramBaseFolder();
+
+// Creates the program base folder and the folders above it. The base folder stands for the
+// installation folder, which always exists where the program runs.
+HRESULT EnsureProgramBaseFolder();
+
+// The user's documents and pictures folders ($XDG_DOCUMENTS_DIR, $XDG_PICTURES_DIR).
+QString DocumentsFolder();
+QString PicturesFolder();
+
+// mkdir of the last component only; "already exists" as a folder is success.
+HRESULT CreateFolderOneLevel(const QString& path);
+
+} // namespace fdx

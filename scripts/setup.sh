@@ -1,0 +1,38 @@
+# Shared by scripts/run and scripts/test: installs what is missing and configures a build.
+# Sourced, not run.
+
+FDX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Every Debian package the build, the tests and the benchmarks use.
+FDX_PACKAGES=(
+  cmake ninja-build g++ pkgconf
+  qt6-base-dev libsqlite3-dev libturbojpeg0-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  locales
+)
+
+fdx_install_packages() {
+  local missing=()
+  local package
+  for package in "${FDX_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# fdx_configure DIR [cmake options...]
+fdx_configure() {
+  local dir=$1
+  shift
+  cmake -S "$FDX_ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+}
+
+fdx_jobs() {
+  nproc 2>/dev/null || echo 2
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "HResult.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+
+namespace fdx {
+
+// An amount of the home currency as whole units and hundredths (0 to 99 once normalised).
+// A negative amount has a negative whole part and a positive fraction: -1.50 is (-2, 50).
+struct MoneyAmount {
+    std::int32_t whole = 0;
+    std::int32_t hundredths = 0;
+
+    friend bool operator==(const MoneyAmount&, const MoneyAmount&) = default;
+};
+
+// Scratch record that turns an amount into display text. The amount is held in double
+// precision, which keeps every hundredth of any amount whose whole part fits 32 bits.
+struct AmountText {
+    QString text;
+    double amount = 0.0;
+};
+
+// Longest formatted amount, terminator included.
+inline constexpr int kAmountTextCapacity = 49;
+
+// A typed amount: an optional leading "$", then a number read as "%f" reads it (reading
+// stops at the first character that does not continue the number, so "1,234.50" is 1).
+// Fails for text that does not start with a number and for values whose whole part does
+// not fit 32 bits.
+HRESULT ParseAmountText(QStringView text, MoneyAmount& amount);
+
+// The same rounding for an amount already held as a number: to the locale's fractional
+// digits, half up.
+HRESULT SplitAmount(double value, MoneyAmount& amount);
+
+// whole + hundredths × 0.01 into the record's amount.
+void JoinAmount(AmountText& record, std::int32_t whole, std::int32_t hundredths);
+
+// The record's amount in the user's currency format, into the record's text.
+HRESULT FormatCurrencyText(AmountText& record);
+
+// The currency text reduced to digits and the point: $1,234.50 gives 1234.50 (the locale's
+// decimal separator becomes ".", so 1.234,50 € gives 1234.50 too).
+HRESULT FormatPlainAmount(AmountText& record);
+
+} // namespace fdx

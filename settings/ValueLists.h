@@ -1,0 +1,26 @@
+#pragma once
+
+#include "HResult.h"
+
+#include <QStringList>
+#include <QStringView>
+
+namespace fdx {
+
+// The known values of the two user-defined fields, each a subkey of the settings key whose
+// values are the entries: the name is the entry text, the REG_DWORD data its sequence number.
+inline constexpr char16_t kCategoriesList[] = u"Categories";
+inline constexpr char16_t kTypesList[] = u"Types";
+
+// The entries of an existing list, most recently added first.
+HRESULT ReadValueList(QStringView listName, QStringList& entries);
+// The field 1 and field 2 lists, created with their defaults when missing.
+HRESULT ReadCategories(QStringList& entries);
+HRESULT ReadTypes(QStringList& entries);
+
+// Adds the text with the next sequence number unless the list holds it already.
+HRESULT AddListValue(QStringView listName, QStringView text);
+// Empties the list, leaving its subkey in place.
+HRESULT ClearValueList(QStringView listName);
+
+} // namespace fdx

@@ -1,0 +1,31 @@
+// Any text typed or recognised as an amount: it parses or fails, and what parses formats
+// and reads back as the same amount.
+#include "Money.h"
+
+#include <QString>
+
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    qputenv("LANG", "en_US.UTF-8");
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(data), static_cast<qsizetype>(size / 2));
+    fdx::MoneyAmount amount;
+    if (fdx::FAILED(fdx::ParseAmountText(text, amount)))
+        return 0;
+    if (amount.hundredths < 0 || amount.hundredths > 99)
+        std::abort();
+    fdx::AmountText record;
+    fdx::JoinAmount(record, amount.whole, amount.hundredths);
+    if (fdx::FAILED(fdx::FormatPlainAmount(record)))
+        std::abort();
+    fdx::MoneyAmount back;
+    if (amount.whole >= 0 && (fdx::FAILED(fdx::ParseAmountText(record.text, back)) || !(back == amount)))
+        std::abort();
+    return 0;
+}
