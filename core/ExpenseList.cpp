@@ -8,24 +8,47 @@
 #include <algorithm>
 #include <cmath>
 #include <new>
+#include <string>
 
 namespace fdx {
 
 namespace {
 
-// Case-insensitive as the platform's wide comparison: both sides lowered, unit by unit, so
-// "_" sorts before letters.
-int CompareVendors(const ExpenseRecord& a, const ExpenseRecord& b)
+constexpr std::size_t kVendorUnits = std::size(ExpenseRecord{}.vendor);
+
+char16_t LowerUnit(char16_t unit)
 {
-    for (std::size_t i = 0; i < std::size(a.vendor); ++i) {
-        const char32_t x = QChar::toLower(char32_t(a.vendor[i]));
-        const char32_t y = QChar::toLower(char32_t(b.vendor[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
-        if (x == 0)
-            break;
+    if (unit < 0x80)
+        return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 0x20) : unit;
+    return static_cast<char16_t>(QChar::toLower(char32_t(unit)));
+}
+
+// Merchants compare case-insensitively as the platform's wide comparison does: both texts
+// lowered, unit by unit, so "_" sorts before letters. The lowered texts are made once per
+// sort, each padded with zeros after its terminator, so that a comparison is a plain
+// comparison of two arrays.
+void SortByMerchant(std::vector<ExpenseRecord*>& entries, int sign)
+{
+    const std::size_t count = entries.size();
+    std::vector<char16_t> lowered(count * kVendorUnits, u'\0');
+    for (std::size_t i = 0; i < count; ++i) {
+        const char16_t* vendor = entries[i]->vendor;
+        char16_t* key = &lowered[i * kVendorUnits];
+        for (std::size_t u = 0; u < kVendorUnits && vendor[u] != 0; ++u)
+            key[u] = LowerUnit(vendor[u]);
     }
-    return 0;
+    std::vector<std::uint32_t> order(count);
+    for (std::size_t i = 0; i < count; ++i)
+        order[i] = static_cast<std::uint32_t>(i);
+    const auto compare = [&](std::uint32_t a, std::uint32_t b) {
+        const int c = std::char_traits<char16_t>::compare(&lowered[a * kVendorUnits], &lowered[b * kVendorUnits], kVendorUnits);
+        return sign * c < 0;
+    };
+    std::sort(order.begin(), order.end(), compare);
+    std::vector<ExpenseRecord*> sorted(count);
+    for (std::size_t i = 0; i < count; ++i)
+        sorted[i] = entries[order[i]];
+    entries = std::move(sorted);
 }
 
 template <typename T>
@@ -95,11 +118,16 @@ HRESULT ExpenseList::RebuildList()
 
 HRESULT ExpenseList::SortList()
 {
+    const int sign = ascending ? 1 : -1;
     int (*compare)(const ExpenseRecord&, const ExpenseRecord&) = nullptr;
     switch (sortCriterion) {
     case kSortByMerchant:
-        compare = CompareVendors;
-        break;
+        try {
+            SortByMerchant(m_entries, sign);
+        } catch (const std::bad_alloc&) {
+            return E_OUTOFMEMORY;
+        }
+        return S_OK;
     case kSortByDate:
         compare = CompareDates;
         break;
@@ -109,7 +137,6 @@ HRESULT ExpenseList::SortList()
     default:
         return E_FAIL;
     }
-    const int sign = ascending ? 1 : -1;
     std::sort(m_entries.begin(), m_entries.end(),
               [&](const ExpenseRecord* a, const ExpenseRecord* b) { return sign * compare(*a, *b) < 0; });
     return S_OK;

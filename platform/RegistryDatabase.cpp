@@ -48,29 +48,6 @@ INSERT INTO registry_keys (parent_id, name, folded, class_name) VALUES (1, 'Soft
 PRAGMA user_version = 1;
 )sql";
 
-// Indexed by RegistryDatabase::Statement.
-constexpr const char* kStatements[] = {
-    "BEGIN DEFERRED",
-    "BEGIN IMMEDIATE",
-    "COMMIT",
-    "ROLLBACK",
-    "SELECT 1 FROM registry_keys WHERE id = ?1",
-    "SELECT id FROM registry_keys WHERE parent_id = ?1 AND folded = ?2",
-    "INSERT INTO registry_keys (parent_id, name, folded, class_name) VALUES (?1, ?2, ?3, ?4)",
-    "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL "
-    "SELECT k.id FROM registry_keys AS k JOIN tree ON k.parent_id = tree.id) "
-    "DELETE FROM registry_values WHERE key_id IN (SELECT id FROM tree)",
-    "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL "
-    "SELECT k.id FROM registry_keys AS k JOIN tree ON k.parent_id = tree.id) "
-    "DELETE FROM registry_keys WHERE id IN (SELECT id FROM tree)",
-    "SELECT type, data FROM registry_values WHERE key_id = ?1 AND folded = ?2",
-    "INSERT INTO registry_values (key_id, name, folded, type, data) VALUES (?1, ?2, ?3, ?4, ?5) "
-    "ON CONFLICT (key_id, folded) DO UPDATE SET type = excluded.type, data = excluded.data",
-    "DELETE FROM registry_values WHERE key_id = ?1 AND folded = ?2",
-    "SELECT count(*) FROM registry_values WHERE key_id = ?1",
-    "SELECT name, type, data FROM registry_values WHERE key_id = ?1 ORDER BY seq LIMIT 1 OFFSET ?2",
-};
-
 using StatementHandle = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 // One use of a prepared statement; it is reset when the use ends, so no read lock outlives
@@ -178,6 +155,48 @@ RegStatus Deliver(std::int64_t storedType, const void* bytes, std::uint32_t stor
 }
 
 } // namespace
+
+const char* RegistryDatabase::Sql(Statement which)
+{
+    switch (which) {
+    case BeginRead:
+        return "BEGIN DEFERRED";
+    case BeginWrite:
+        return "BEGIN IMMEDIATE";
+    case Commit:
+        return "COMMIT";
+    case Rollback:
+        return "ROLLBACK";
+    case KeyExists:
+        return "SELECT 1 FROM registry_keys WHERE id = ?1";
+    case FindSubKey:
+        return "SELECT id FROM registry_keys WHERE parent_id = ?1 AND folded = ?2";
+    case InsertSubKey:
+        return "INSERT INTO registry_keys (parent_id, name, folded, class_name) VALUES (?1, ?2, ?3, ?4)";
+    case DeleteTreeValues:
+        return "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL "
+               "SELECT k.id FROM registry_keys AS k JOIN tree ON k.parent_id = tree.id) "
+               "DELETE FROM registry_values WHERE key_id IN (SELECT id FROM tree)";
+    case DeleteTreeKeys:
+        return "WITH RECURSIVE tree(id) AS (SELECT ?1 UNION ALL "
+               "SELECT k.id FROM registry_keys AS k JOIN tree ON k.parent_id = tree.id) "
+               "DELETE FROM registry_keys WHERE id IN (SELECT id FROM tree)";
+    case FindValue:
+        return "SELECT type, data FROM registry_values WHERE key_id = ?1 AND folded = ?2";
+    case UpsertValue:
+        return "INSERT INTO registry_values (key_id, name, folded, type, data) VALUES (?1, ?2, ?3, ?4, ?5) "
+               "ON CONFLICT (key_id, folded) DO UPDATE SET type = excluded.type, data = excluded.data";
+    case DeleteValue:
+        return "DELETE FROM registry_values WHERE key_id = ?1 AND folded = ?2";
+    case CountValues:
+        return "SELECT count(*) FROM registry_values WHERE key_id = ?1";
+    case ValueAt:
+        return "SELECT name, type, data FROM registry_values WHERE key_id = ?1 ORDER BY seq LIMIT 1 OFFSET ?2";
+    case StatementCount:
+        break;
+    }
+    return nullptr;
+}
 
 // One call's transaction. Whatever has not been committed when it ends is rolled back; a read
 // is simply ended that way, which for a transaction that wrote nothing is the same as COMMIT.
@@ -328,9 +347,8 @@ RegistryDatabase::Health RegistryDatabase::openStore()
     if (const Health schema = createSchemaIfNew(); schema != Health::Ok)
         return schema;
 
-    static_assert(std::size(kStatements) == StatementCount);
     for (std::size_t i = 0; i < StatementCount; ++i) {
-        rc = sqlite3_prepare_v2(m_db, kStatements[i], -1, &m_statements[i], nullptr);
+        rc = sqlite3_prepare_v2(m_db, Sql(static_cast<Statement>(i)), -1, &m_statements[i], nullptr);
         if (rc != SQLITE_OK)
             return judge(rc, "prepare its statements");
     }

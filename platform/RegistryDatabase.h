@@ -65,6 +65,8 @@ private:
     };
     class Transaction;
 
+    static const char* Sql(Statement which);
+
     explicit RegistryDatabase(QString path);
 
     RegStatus connect();

@@ -66,6 +66,22 @@ TEST_F(ExpenseListTest, SortDirections)
     EXPECT_EQ(m_list.RebuildList(), E_INVALIDARG);
 }
 
+TEST_F(ExpenseListTest, MerchantsCompareLoweredUpToTheirTerminator)
+{
+    add(MakeRecord(1, QString::fromUtf16(u"\u00E9clair")));
+    add(MakeRecord(2, QString::fromUtf16(u"\u00C9a")));
+    add(MakeRecord(3, QStringLiteral("Zed")));
+    add(MakeRecord(4, QString::fromUtf16(u"\u00E1bc")));
+    add(MakeRecord(5, QStringLiteral("abd")));
+    ExpenseRecord garbage = MakeRecord(6, QStringLiteral("abc"));
+    garbage.vendor[4] = u'z'; // units after the terminator do not count
+    add(garbage);
+    m_list.sortCriterion = kSortByMerchant;
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    EXPECT_EQ(vendors(), (QStringList{"abc", "abd", "Zed", QString::fromUtf16(u"\u00E1bc"), QString::fromUtf16(u"\u00C9a"),
+                                      QString::fromUtf16(u"\u00E9clair")}));
+}
+
 TEST_F(ExpenseListTest, AmountsCompareAsUnsignedWords)
 {
     add(MakeRecord(1, QStringLiteral("refund"), 2026, 1, 1, -2, 50));

@@ -875,7 +875,8 @@ std::string Snapshot(const RegKey& software)
         for (QStringView name : path) {
             RegKey child;
             const RegStatus status = key.openSubKey(name, child);
-            text += name.toString().toStdString() + (status == ERROR_SUCCESS ? "\\" : " " + std::to_string(status));
+            text += name.toString().toStdString();
+            text += status == ERROR_SUCCESS ? std::string("\\") : std::string(" ").append(std::to_string(status));
             key = child;
         }
         text += ":";
