@@ -43,8 +43,6 @@ void RegKey::close()
     m_id = 0;
 }
 
-// Key names must be one non-empty level: an empty name, which the registry takes for the key
-// itself, is refused, so that deleteTree can never be turned on the key that was passed.
 RegStatus RegKey::openSubKey(QStringView name, RegKey& out) const
 {
     if (!m_db)

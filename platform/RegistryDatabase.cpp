@@ -23,7 +23,8 @@ constexpr int kBusyTimeoutMs = 10000;
 // Key ids use AUTOINCREMENT so that an id is never handed out again: a handle to a deleted key
 // must keep failing, not turn into a handle to whatever key is created next. Values are
 // ordered by their rowid, which an upsert keeps, so enumeration follows the order in which
-// values were first set. Names are compared through their case-folded copy.
+// values were first set. Names are compared through their case-folded copy. The root, with
+// no parent, is key 1 (RegistryDatabase::kRootId).
 constexpr const char* kSchema = R"sql(
 CREATE TABLE registry_keys (
     id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -119,6 +120,8 @@ bool IsDamage(int rc)
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
 }
 
+// One level. An empty name, which the registry takes for the key itself, is refused too, so
+// that deleteTree can never be turned on the very key it is called on.
 bool IsKeyName(QStringView name)
 {
     return !name.isEmpty() && !name.contains(u'\\');
@@ -283,8 +286,9 @@ RegStatus RegistryDatabase::connect()
 {
     QLockFile lock(m_path + QStringLiteral(".open-lock"));
     if (!lock.tryLock(kBusyTimeoutMs)) {
-        std::fprintf(stderr, "fendrix-expense: settings store %s: cannot take its lock file\n",
-                     Printable(m_path).constData());
+        std::fprintf(stderr, "fendrix-expense: settings store %s: %s\n", Printable(m_path).constData(),
+                     lock.error() == QLockFile::LockFailedError ? "another program kept its lock file too long"
+                                                                : "cannot create its lock file");
         return ERROR_REGISTRY_IO_FAILED;
     }
     Health health = openStore();
@@ -355,7 +359,7 @@ RegistryDatabase::Health RegistryDatabase::openStore()
     return Health::Ok;
 }
 
-// Under BEGIN IMMEDIATE, so that of two programs starting on a new file only one creates it.
+// In one write transaction, so that a program stopped halfway leaves no half-made store behind.
 RegistryDatabase::Health RegistryDatabase::createSchemaIfNew()
 {
     int rc = sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -3,13 +3,17 @@
 
 FDX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# Every Debian package the build, the tests and the benchmarks use.
+# Every Debian package the build, the tests and the benchmarks use. The readers of the
+# tests (qpdf, poppler, unzip, openpyxl) and the libraries the benchmarks compare against
+# are never linked into the program.
 FDX_PACKAGES=(
   cmake ninja-build g++ pkgconf
   qt6-base-dev libsqlite3-dev libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales
+  qpdf poppler-utils unzip zip python3-openpyxl
+  libhpdf-dev libxlsxwriter-dev libzip-dev zlib1g-dev
 )
 
 fdx_install_packages() {

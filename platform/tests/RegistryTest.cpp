@@ -3,6 +3,7 @@
 #include "TempEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -15,9 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cstring>
 #include <functional>
-#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -190,13 +189,18 @@ RegKey OpenSoftware()
 RegKey Create(const RegKey& parent, QStringView name)
 {
     RegKey key;
-    EXPECT_EQ(parent.createSubKey(name, u"", key), ERROR_SUCCESS) << QStringView(name).toString().toStdString();
+    EXPECT_EQ(parent.createSubKey(name, u"", key), ERROR_SUCCESS) << name.toString().toStdString();
     return key;
 }
 
 QString WriterValueName(int writer, int index)
 {
     return QStringLiteral("writer-%1-value-%2").arg(writer).arg(index);
+}
+
+std::uint32_t WriterValue(int writer, int index)
+{
+    return static_cast<std::uint32_t>(writer * 100000 + index);
 }
 
 // Writes its share of values into Software\Shared, which every writer creates or opens, and
@@ -207,7 +211,7 @@ RegStatus WriteShare(const RegKey& software, int writer, int count)
     RegStatus status = software.createSubKey(u"Shared", u"", shared);
     for (int i = 0; i < count && status == ERROR_SUCCESS; ++i) {
         const QString name = WriterValueName(writer, i);
-        const auto expected = static_cast<std::uint32_t>(writer * 100000 + i);
+        const std::uint32_t expected = WriterValue(writer, i);
         status = Set(shared, name, REG_DWORD, Dword(expected));
         std::uint32_t read = 0;
         std::uint32_t size = sizeof read;
@@ -231,7 +235,7 @@ void ExpectEveryShare(int writers, int count)
         for (int i = 0; i < count; ++i) {
             Stored value;
             ASSERT_EQ(Query(shared, WriterValueName(writer, i), value), ERROR_SUCCESS) << writer << "/" << i;
-            EXPECT_EQ(value, (Stored{REG_DWORD, Dword(static_cast<std::uint32_t>(writer * 100000 + i))}));
+            EXPECT_EQ(value, (Stored{REG_DWORD, Dword(WriterValue(writer, i))}));
         }
     }
 }
@@ -258,13 +262,14 @@ class RegistryTest : public test::TempEnvironment {
 protected:
     QString storeFolder() const { return QFileInfo(registryPath()).path(); }
 
-    // Damaged stores moved aside, without their -wal and -shm companions.
+    // Damaged stores moved aside, without their -wal, -shm and -journal companions.
     QStringList damagedCopies() const
     {
         QStringList copies;
         const QDir folder(storeFolder());
         for (const QString& name : folder.entryList({QStringLiteral("registry.sqlite3.damaged-*")}, QDir::Files)) {
-            if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm")))
+            if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm"))
+                && !name.endsWith(QLatin1String("-journal")))
                 copies.append(folder.filePath(name));
         }
         return copies;

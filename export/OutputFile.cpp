@@ -1,0 +1,82 @@
+#include "OutputFile.h"
+
+#include <QIODevice>
+
+namespace fdx {
+
+OutputFile::~OutputFile()
+{
+    DiscardOutputFile();
+}
+
+HRESULT OutputFile::OpenOutputFile(QStringView path)
+{
+    if (isOpen() || path.isEmpty())
+        return E_FAIL;
+    auto file = std::make_unique<AtomicFile>(path.toString());
+    if (FAILED(file->open()))
+        return E_FAIL;
+    m_file = std::move(file);
+    m_position = 0;
+    m_failed = false;
+    return S_OK;
+}
+
+HRESULT OutputFile::OpenOutputDevice(QIODevice* device)
+{
+    if (isOpen() || !device || !device->isWritable())
+        return E_FAIL;
+    m_device = device;
+    m_position = 0;
+    m_failed = false;
+    return S_OK;
+}
+
+HRESULT OutputFile::WriteBytes(const void* data, std::size_t length)
+{
+    if (!isOpen() || (length != 0 && !data))
+        return E_FAIL;
+    if (length == 0)
+        return S_OK;
+    bool written = false;
+    if (m_file)
+        written = SUCCEEDED(m_file->write(data, length));
+    else
+        written = m_device->write(static_cast<const char*>(data), static_cast<qint64>(length)) == static_cast<qint64>(length);
+    if (!written) {
+        m_failed = true;
+        return E_FAIL;
+    }
+    m_position += length;
+    return S_OK;
+}
+
+HRESULT OutputFile::WriteWideText(QStringView text)
+{
+    if (!isOpen())
+        return E_FAIL;
+    // UTF-16 in memory is already little-endian on every machine this builds for.
+    return WriteBytes(text.utf16(), static_cast<std::size_t>(text.size()) * 2);
+}
+
+HRESULT OutputFile::CloseOutputFile()
+{
+    HRESULT hr = m_failed ? E_FAIL : S_OK;
+    if (m_file) {
+        if (SUCCEEDED(hr))
+            hr = m_file->commit();
+        m_file.reset();
+    }
+    m_device = nullptr;
+    m_failed = false;
+    return FAILED(hr) ? E_FAIL : S_OK;
+}
+
+void OutputFile::DiscardOutputFile()
+{
+    m_file.reset();
+    m_device = nullptr;
+    m_failed = false;
+}
+
+} // namespace fdx

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "AtomicFile.h"
+#include "HResult.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <memory>
+
+class QIODevice;
+
+namespace fdx {
+
+// The output of a document or archive. On a path, the bytes go to a temporary file beside
+// it that replaces the path only when CloseOutputFile succeeds, so a failed export never
+// leaves a truncated file where the previous one stood. On a device (tests, pipes), the
+// bytes go straight to it. The position counts the bytes written so far.
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();
+
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    HRESULT OpenOutputFile(QStringView path);
+    // Writes to a device that stays owned by the caller and open after closing.
+    HRESULT OpenOutputDevice(QIODevice* device);
+
+    bool isOpen() const { return m_file || m_device; }
+    std::uint64_t position() const { return m_position; }
+
+    // One write of every byte; fails when nothing is open or the write is short.
+    HRESULT WriteBytes(const void* data, std::size_t length);
+    // The code units as little-endian bytes, without terminator or byte-order mark.
+    HRESULT WriteWideText(QStringView text);
+
+    // Puts the file in place. Closing twice, or with nothing open, succeeds and does nothing.
+    HRESULT CloseOutputFile();
+    // Drops what was written; the path keeps what it held before.
+    void DiscardOutputFile();
+
+private:
+    std::unique_ptr<AtomicFile> m_file;
+    QIODevice* m_device = nullptr;
+    std::uint64_t m_position = 0;
+    bool m_failed = false;
+};
+
+} // namespace fdx
