@@ -1,0 +1,25 @@
+#pragma once
+
+#include "HResult.h"
+#include "Money.h"
+
+#include <QStringView>
+
+#include <functional>
+
+namespace fdx {
+
+inline constexpr char16_t kUnableToSaveExpenseText[] = u"Unable to save expense.";
+
+// Opens the exchange-rate settings for the currency so the user can enter a rate; the
+// result tells whether that worked. The editor opens its settings sheet here; a caller
+// without one passes none, and a Yes to "Configure now?" then ends as a failure to configure.
+using ConfigureRate = std::function<HRESULT(QStringView currency)>;
+
+// Converts the typed amount of the foreign currency into the home currency with the stored
+// rate, after the user has seen and accepted the conversion. Questions and messages go
+// through the current prompt; the amount is set only on success.
+HRESULT ConvertForeignAmount(QStringView foreign, QStringView home, QStringView typed, const ConfigureRate& configure,
+                             MoneyAmount& amount);
+
+} // namespace fdx
