@@ -1,0 +1,11 @@
+#pragma once
+
+namespace fdx {
+
+// What the export commands tell the user, in the window and on the command line alike.
+inline constexpr char16_t kFailedToExportPdfText[] = u"Failed to export PDF.";
+inline constexpr char16_t kFailedToExportXlsxText[] = u"Failed to export XLSX.";
+inline constexpr char16_t kCannotFindLogoText[] = u"Cannot find logo filename.";
+inline constexpr char16_t kExportFailedTitle[] = u"Error";
+
+} // namespace fdx

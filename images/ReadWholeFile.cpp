@@ -1,0 +1,45 @@
+#include "AppPaths.h"
+#include "ImageCodec.h"
+#include "InputFile.h"
+#include "Trace.h"
+
+namespace fdx {
+
+HRESULT ReadWholeFile(QStringView name, std::uint8_t*& bytes, std::uint32_t& length)
+{
+    bytes = nullptr;
+    length = 0;
+    QString path;
+    HRESULT hr = MakeAppFilePath(AppFolderKind::Temp, name, path);
+    if (FAILED(hr))
+        return hr;
+    InputFile file;
+    hr = file.OpenInputFile(path);
+    if (FAILED(hr))
+        return hr;
+    std::uint32_t size = 0;
+    hr = file.GetInputFileSize(size);
+    if (FAILED(hr))
+        return hr;
+    // A picture the camera has only just created can still be empty; that is no picture.
+    if (size == 0)
+        return E_FAIL;
+    auto* buffer = static_cast<std::uint8_t*>(fdx_malloc(size));
+    if (!buffer) {
+        TraceLine(QByteArrayLiteral("Out of memory\n"));
+        return E_OUTOFMEMORY;
+    }
+    hr = file.ReadInputFile(buffer, size);
+    const HRESULT closed = file.CloseInputFile();
+    if (SUCCEEDED(hr))
+        hr = closed;
+    if (FAILED(hr)) {
+        fdx_free(buffer);
+        return hr;
+    }
+    bytes = buffer;
+    length = size;
+    return S_OK;
+}
+
+} // namespace fdx

@@ -1,0 +1,30 @@
+#include "ReceiptChecks.h"
+
+#include "ImageCodec.h"
+#include "SettingsStore.h"
+#include "UserPrompt.h"
+
+namespace fdx {
+
+HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length)
+{
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (FAILED(GetJpegDimensions(bytes, length, width, height)))
+        return S_OK;
+    if (std::uint64_t(width) * height > kMaxReceiptPixels) {
+        CurrentPrompt().showMessage(QString::fromUtf16(kImageTooLargeText), QStringLiteral("Message"), PromptIcon::Information);
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+int ReadReceiptRotation()
+{
+    std::uint32_t angle = 0;
+    if (FAILED(ReadNumber(SettingId::ReceiptRotation, angle)))
+        return 0;
+    return angle == 90 || angle == 180 || angle == 270 ? static_cast<int>(angle) : 0;
+}
+
+} // namespace fdx

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "HResult.h"
+
+#include <cstdint>
+
+namespace fdx {
+
+// Receipts are limited to this many pixels (the messages speak of 2 megapixels).
+inline constexpr std::uint64_t kMaxReceiptPixels = 1'920'000;
+
+inline constexpr char16_t kImageTooLargeText[] =
+    u"Image too large; must be 2 Megapixels or less.  Please adjust your camera settings and retry.";
+inline constexpr char16_t kUnableToAddReceiptText[] = u"Unable to add receipt image.";
+
+// A picture above the size limit is refused with the message; one whose size cannot be
+// read passes, as the camera's own files are taken on trust.
+HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length);
+
+// The ReceiptRotation setting when it is 0, 90, 180 or 270; 0 for any other value or when
+// it cannot be read.
+int ReadReceiptRotation();
+
+} // namespace fdx
