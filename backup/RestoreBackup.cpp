@@ -1,0 +1,165 @@
+#include "RestoreBackup.h"
+
+#include "AppPaths.h"
+#include "AtomicFile.h"
+#include "BackupEntries.h"
+#include "BackupTexts.h"
+#include "ProgramFolders.h"
+#include "UserPrompt.h"
+#include "ValueLists.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <fcntl.h>
+#include <new>
+#include <unistd.h>
+#include <vector>
+
+namespace fdx {
+
+namespace {
+
+constexpr std::uint32_t kCopyChunk = 16384;
+
+// A file exists when it can be opened for reading.
+bool FileExists(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+// Formed for every entry before the first is written, so that a name too long for the data
+// folder fails the restore with nothing written. Creates the data folder, and the program
+// folder above it on a home that never had one.
+HRESULT TargetPaths(const std::vector<BackupEntry>& entries, std::vector<QString>& targets)
+{
+    QString destination;
+    if (FAILED(GetAppFolderPattern(AppFolderKind::Data, false, destination)) || FAILED(EnsureProgramBaseFolder()))
+        return E_FAIL;
+    try {
+        targets.reserve(entries.size());
+        for (const BackupEntry& entry : entries) {
+            QString path;
+            if (FAILED(MakeFilePathIn(destination, entry.name, path)))
+                return E_FAIL;
+            targets.push_back(std::move(path));
+        }
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
+// Streamed through a sibling temporary file that replaces the target only when complete, so
+// a short archive or a full disk never leaves half a record file.
+HRESULT ExtractEntry(QFile& archive, const BackupEntry& entry, const QString& target)
+{
+    AtomicFile file(target);
+    HRESULT hr = file.open();
+    if (FAILED(hr))
+        return hr;
+    if (!archive.seek(entry.dataOffset))
+        return E_FAIL;
+    char buffer[kCopyChunk];
+    for (std::uint32_t left = entry.size; left > 0;) {
+        const std::uint32_t chunk = std::min(kCopyChunk, left);
+        if (archive.read(buffer, chunk) != chunk)
+            return E_FAIL;
+        hr = file.write(buffer, chunk);
+        if (FAILED(hr))
+            return hr;
+        left -= chunk;
+    }
+    return file.commit();
+}
+
+HRESULT ExtractEntries(
+    QFile& archive, const std::vector<BackupEntry>& entries, const std::vector<QString>& targets, Progress* progress)
+{
+    const auto total = static_cast<std::uint32_t>(entries.size());
+    // Asked at the first duplicate only: Yes stands for every later one, No ends the restore.
+    bool overwriteAllowed = false;
+    for (std::uint32_t i = 0; i < total; ++i) {
+        if (!overwriteAllowed && FileExists(targets[i])) {
+            if (!CurrentPrompt().askYesNo(QString::fromUtf16(kOverwriteDuplicatesText),
+                    QString::fromUtf16(kOverwriteDuplicatesTitle), PromptIcon::Question))
+                return E_FAIL;
+            overwriteAllowed = true;
+        }
+        const HRESULT hr = ExtractEntry(archive, entries[i], targets[i]);
+        if (FAILED(hr))
+            return hr;
+        if (progress)
+            progress->advance(i + 1, total);
+    }
+    return S_OK;
+}
+
+// Every restored expense is shown whatever the date filter, until the filter next changes.
+HRESULT RefillWithoutFilter(ExpenseList& list)
+{
+    const std::uint32_t filter = list.filterCriterion;
+    list.filterCriterion = kFilterAll;
+    const HRESULT hr = list.RebuildList();
+    list.filterCriterion = filter;
+    return hr;
+}
+
+HRESULT ReloadExpenses(ExpenseList& list)
+{
+    ExpenseCollection& collection = list.collection();
+    const HRESULT loaded = collection.LoadAllRecords();
+    // The load has replaced the records the list pointed at, so the list is refilled from
+    // what it read even when it stopped early.
+    const HRESULT refilled = RefillWithoutFilter(list);
+    if (FAILED(loaded))
+        return loaded;
+    if (FAILED(refilled))
+        return refilled;
+    for (std::uint32_t i = 0; i < collection.count(); ++i) {
+        const ExpenseRecord* record = collection.RecordAtIndex(i);
+        if (FAILED(AddListValue(kCategoriesList, RecordText(record->field1)))
+            || FAILED(AddListValue(kTypesList, RecordText(record->field2))))
+            return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT RestoreArchive(QStringView archivePath, ExpenseList& list, Progress* progress)
+{
+    if (archivePath.isEmpty())
+        return E_FAIL;
+    QFile archive(archivePath.toString());
+    if (!archive.open(QIODevice::ReadOnly))
+        return E_FAIL;
+    std::vector<BackupEntry> entries;
+    HRESULT hr = ReadBackupEntries(archive, entries);
+    if (FAILED(hr))
+        return hr;
+    std::vector<QString> targets;
+    hr = TargetPaths(entries, targets);
+    if (FAILED(hr))
+        return hr;
+    hr = ExtractEntries(archive, entries, targets, progress);
+    if (FAILED(hr))
+        return hr;
+    archive.close();
+    return ReloadExpenses(list);
+}
+
+} // namespace
+
+HRESULT RestoreBackup(QStringView archivePath, ExpenseList& list, Progress* progress)
+{
+    const HRESULT hr = RestoreArchive(archivePath, list, progress);
+    if (FAILED(hr))
+        CurrentPrompt().showMessage(
+            QString::fromUtf16(kRestoreBackupFailedText), QString::fromUtf16(kBackupFailedTitle), PromptIcon::Error);
+    return hr;
+}
+
+} // namespace fdx

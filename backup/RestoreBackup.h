@@ -1,0 +1,22 @@
+#pragma once
+
+#include "ExpenseList.h"
+#include "HResult.h"
+#include "Progress.h"
+
+#include <QStringView>
+
+namespace fdx {
+
+// Extracts every entry of the backup archive at archivePath into the data folder, asking once
+// (kOverwriteDuplicatesText) before the first entry that would replace an existing record
+// file; No ends the restore. Each entry replaces its file only when it is completely written.
+// Then reloads the list's collection from the data folder, adds every record's field 1 and
+// field 2 texts to the Categories and Types lists, and refills and sorts the list without its
+// date filter (the criterion itself stays as it is). A malformed archive fails with
+// E_INVALID_BACKUP (BackupEntries.h) before anything is written. Any failure, an empty path
+// included, is shown to the user as kRestoreBackupFailedText. Progress, when given, is told
+// after each extracted entry.
+HRESULT RestoreBackup(QStringView archivePath, ExpenseList& list, Progress* progress = nullptr);
+
+} // namespace fdx

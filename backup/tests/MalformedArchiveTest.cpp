@@ -1,0 +1,128 @@
+#include "ArchiveBytes.h"
+#include "BackupEntries.h"
+#include "BackupTestEnvironment.h"
+#include "ExpenseList.h"
+#include "Guid.h"
+#include "RecordBuilders.h"
+#include "RestoreBackup.h"
+
+#include <functional>
+#include <ostream>
+
+namespace fdx::test {
+
+namespace {
+
+QByteArray RecordName(std::uint32_t n)
+{
+    return (GuidToRegistryForm(IdNumber(n)) + QStringLiteral(".xp2")).toLatin1();
+}
+
+LocalEntry RecordEntry(std::uint32_t n)
+{
+    LocalEntry entry;
+    entry.name = RecordName(n);
+    entry.data = RecordBytes(MakeRecord(n, QStringLiteral("Archived")));
+    return entry;
+}
+
+LocalEntry Named(const QByteArray& name)
+{
+    LocalEntry entry = RecordEntry(5);
+    entry.name = name;
+    return entry;
+}
+
+template <typename Change> LocalEntry Changed(Change change)
+{
+    LocalEntry entry = RecordEntry(1);
+    change(entry);
+    return entry;
+}
+
+struct MalformedCase {
+    const char* name;
+    std::function<QByteArray()> archive;
+    HRESULT expected = E_INVALID_BACKUP;
+};
+
+void PrintTo(const MalformedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+const MalformedCase kCases[] = {
+    { "EmptyFile", [] { return QByteArray(); } },
+    { "ShorterThanAnEndRecord", [] { return ArchiveOf({}).left(21); } },
+    { "Garbage", [] { return PatternBytes(4096, 'g'); } },
+    { "GarbageBeforeAnEndRecord", [] { return PatternBytes(4096, 'g') + ArchiveOf({}, 1); } },
+    { "CommentAfterTheEndRecord", [] { return ArchiveOf({ RecordEntry(1) }, {}, "note"); } },
+    { "CutShortByOneByte",
+        [] {
+            return ArchiveOf({ RecordEntry(1), RecordEntry(2) }).chopped(1);
+        } },
+    { "CutShortInsideTheData",
+        [] {
+            return ArchiveOf({ RecordEntry(1), RecordEntry(2) }).chopped(500);
+        } },
+    { "CountBeyondWhatTheFileCanHold", [] { return ArchiveOf({ RecordEntry(1) }, 40); } },
+    { "CountOfTheMostEntriesPossible", [] { return ArchiveOf({ RecordEntry(1) }, 0xFFFF); } },
+    { "CountAboveTheEntriesPresent", [] { return ArchiveOf({ RecordEntry(1) }, 2); } },
+    { "HugeCompressedSize", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.sizeField = 0xFFFFFFF0u; }) }); } },
+    { "CompressedSizeOneBytePastTheEntries",
+        [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.sizeField = std::uint32_t(e.data.size() + 1); }) }); } },
+    { "NameLengthPastTheEntries", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.nameLengthField = 2000; }) }); } },
+    { "NameOf260Bytes", [] { return ArchiveOf({ Named(QByteArray(256, 'n') + ".xp2") }); } },
+    { "WrongLocalSignature", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.signature = 0x08074B50; }) }); } },
+    { "DeflatedEntry", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.method = 8; }) }); } },
+    { "ExtraField", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.extra = QByteArray("UT\x05\x00\x01zzzz", 9); }) }); } },
+    { "NameGoingUp", [] { return ArchiveOf({ Named("../escape.xp2") }); } },
+    { "NameInASubfolder", [] { return ArchiveOf({ Named("sub/entry.xp2") }); } },
+    { "AbsoluteName", [] { return ArchiveOf({ Named("/tmp/absolute.xp2") }); } },
+    { "NameWithBackslash", [] { return ArchiveOf({ Named("..\\escape.xp2") }); } },
+    { "NameWithDrive", [] { return ArchiveOf({ Named("C:entry.xp2") }); } },
+    { "NameDot", [] { return ArchiveOf({ Named(".") }); } },
+    { "NameDotDot", [] { return ArchiveOf({ Named("..") }); } },
+    { "EmptyName", [] { return ArchiveOf({ Named("") }); } },
+    { "NameWithNul", [] { return ArchiveOf({ Named(QByteArray("entry\0.xp2", 10)) }); } },
+    { "UnsafeNameAfterAGoodEntry",
+        [] {
+            return ArchiveOf({ RecordEntry(1), Named("../escape.xp2") });
+        } },
+    { "NameTooLongForTheDataFolder",
+        [] {
+            return ArchiveOf({ RecordEntry(1), Named(QByteArray(250, 'n')) });
+        },
+        E_FAIL },
+};
+
+// Whatever is wrong with the archive, the restore fails with the message before it writes
+// anything anywhere, and the expenses already there stay as they were.
+class MalformedArchiveTest : public BackupTestEnvironment, public ::testing::WithParamInterface<MalformedCase> { };
+
+TEST_P(MalformedArchiveTest, FailsAndWritesNothing)
+{
+    writeRecord(9, QStringLiteral("Existing"));
+    ExpenseCollection collection;
+    ASSERT_EQ(collection.LoadAllRecords(), S_OK);
+    ExpenseList list(collection);
+    ASSERT_EQ(list.RebuildList(), S_OK);
+    const QString archive = documentsFolder() + QStringLiteral("/malformed.fdx");
+    WriteFileBytes(archive, GetParam().archive());
+    const QMap<QString, QByteArray> before = FilesUnder(root());
+
+    EXPECT_EQ(RestoreBackup(archive, list), GetParam().expected);
+    EXPECT_EQ(FilesUnder(root()), before);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_FALSE(prompt.shown()[0].question);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Unable to restore backup file."));
+    ASSERT_EQ(list.count(), 1u);
+    EXPECT_EQ(RecordText(list.entry(0)->vendor), QStringLiteral("Existing"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Archives, MalformedArchiveTest, ::testing::ValuesIn(kCases),
+    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+
+} // namespace
+
+} // namespace fdx::test

@@ -1,0 +1,141 @@
+#include "SaveBackup.h"
+#include "BackupTestEnvironment.h"
+#include "BackupTexts.h"
+#include "ExpenseStore.h"
+#include "FileSizeLimit.h"
+#include "RecordBuilders.h"
+#include "ZipWriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace fdx::test {
+
+namespace {
+
+class SaveBackupTest : public BackupTestEnvironment {
+protected:
+    void writeThreeExpenses()
+    {
+        writeRecord(1, QStringLiteral("Hotel"), QStringLiteral("Hotels"), QStringLiteral("Business"), PatternBytes(5000, 'j'));
+        writeRecord(2, QStringLiteral("Taxi"));
+        writeRecord(3, QStringLiteral("Lunch"), QStringLiteral("Meals"), {}, PatternBytes(300, 'k'));
+    }
+
+    void expectOneFailureMessage() const
+    {
+        ASSERT_EQ(prompt.shown().size(), 1);
+        EXPECT_EQ(prompt.shown()[0].text, QString::fromUtf16(kSaveBackupFailedText));
+        EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error"));
+        EXPECT_FALSE(prompt.shown()[0].question);
+    }
+};
+
+TEST_F(SaveBackupTest, EveryRecordFileBecomesAStoredEntryOfTheSameBytes)
+{
+    if (!ToolsInstalled({ QStringLiteral("unzip"), QStringLiteral("zipinfo") }))
+        GTEST_SKIP() << "unzip or zipinfo is not installed";
+    writeThreeExpenses();
+    QStringList recordFiles;
+    ASSERT_EQ(EnumerateRecordFiles(recordFiles), S_OK);
+    ASSERT_EQ(recordFiles.size(), 3);
+
+    RecordingProgress progress;
+    ASSERT_EQ(SaveBackup(backupPath(), &progress), S_OK);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(progress.steps, (QList<std::pair<std::uint32_t, std::uint32_t>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
+
+    // Names in the order the folder listed them, every entry stored with its full size.
+    const ToolResult info = RunTool(QStringLiteral("zipinfo"), { backupPath() });
+    ASSERT_EQ(info.exitCode, 0) << info.text().toStdString();
+    const QStringList entryLines = info.text().split(QLatin1Char('\n')).filter(QStringLiteral(".xp2"));
+    ASSERT_EQ(entryLines.size(), 3) << info.text().toStdString();
+    for (int i = 0; i < 3; ++i) {
+        const QStringList fields = entryLines[i].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(fields.size(), 9) << entryLines[i].toStdString();
+        EXPECT_EQ(fields[8], QFileInfo(recordFiles[i]).fileName());
+        EXPECT_EQ(fields[3].toLongLong(), QFileInfo(recordFiles[i]).size());
+        EXPECT_EQ(fields[5], QStringLiteral("stor"));
+    }
+
+    // unzip reads every entry; the only complaint is the CRC field, which a backup leaves 0,
+    // and the CRC it computes is that of the record file.
+    const ToolResult test = RunTool(QStringLiteral("unzip"), { QStringLiteral("-t"), backupPath() });
+    for (const QString& file : recordFiles) {
+        const QByteArray bytes = ReadFileBytes(file);
+        const QString crc = QStringLiteral("%1").arg(Crc32(0, bytes.constData(), bytes.size()), 8, 16, QLatin1Char('0'));
+        const QString line = QStringLiteral("testing: %1").arg(QFileInfo(file).fileName());
+        EXPECT_TRUE(test.text().contains(line)) << test.text().toStdString();
+        EXPECT_TRUE(test.text().contains(QStringLiteral("bad CRC %1  (should be 00000000)").arg(crc)))
+            << test.text().toStdString();
+    }
+    EXPECT_EQ(test.text().count(QStringLiteral("bad CRC")), 3) << test.text().toStdString();
+
+    for (const QString& file : recordFiles) {
+        const ToolResult extracted
+            = RunTool(QStringLiteral("unzip"), { QStringLiteral("-p"), backupPath(), QFileInfo(file).fileName() });
+        EXPECT_EQ(extracted.output, ReadFileBytes(file)) << file.toStdString();
+    }
+}
+
+TEST_F(SaveBackupTest, EmptyDataFolderSucceedsWithoutArchive)
+{
+    ASSERT_EQ(SaveBackup(backupPath()), S_OK);
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    ASSERT_EQ(SaveBackup(backupPath()), S_OK);
+    EXPECT_FALSE(QFile::exists(backupPath()));
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(SaveBackupTest, EmptyPathFailsWithTheMessage)
+{
+    writeThreeExpenses();
+    EXPECT_TRUE(FAILED(SaveBackup(QString())));
+    expectOneFailureMessage();
+}
+
+// A record file that cannot be read half-way through the list fails the save, and the backup
+// that stood at the path is kept rather than replaced by a truncated archive.
+TEST_F(SaveBackupTest, UnreadableRecordFileKeepsTheEarlierBackup)
+{
+    writeThreeExpenses();
+    WriteFileBytes(backupPath(), "earlier backup");
+    ASSERT_TRUE(QFile::link(root() + QStringLiteral("/missing"), dataFolder() + QStringLiteral("/{DANGLING}.xp2")));
+
+    EXPECT_TRUE(FAILED(SaveBackup(backupPath())));
+    expectOneFailureMessage();
+    EXPECT_EQ(
+        FilesUnder(documentsFolder()), (QMap<QString, QByteArray> { { QStringLiteral("Expenses.fdx"), "earlier backup" } }));
+}
+
+// The disk fills after every possible number of archive bytes; each save fails, tells the
+// user, and leaves the earlier backup and nothing else beside it.
+TEST_F(SaveBackupTest, DiskFullAtAnyByteKeepsTheEarlierBackup)
+{
+    writeThreeExpenses();
+    const QByteArray earlier = PatternBytes(9000, 'e');
+    WriteFileBytes(backupPath(), earlier);
+    ASSERT_EQ(SaveBackup(documentsFolder() + QStringLiteral("/measure.fdx")), S_OK);
+    const qint64 archiveSize = QFileInfo(documentsFolder() + QStringLiteral("/measure.fdx")).size();
+    ASSERT_TRUE(QFile::remove(documentsFolder() + QStringLiteral("/measure.fdx")));
+
+    for (qint64 limit = 0; limit < archiveSize; limit += 97) {
+        SCOPED_TRACE(limit);
+        HRESULT hr = S_OK;
+        {
+            FileSizeLimit full(static_cast<rlim_t>(limit));
+            hr = SaveBackup(backupPath());
+        }
+        EXPECT_TRUE(FAILED(hr));
+        EXPECT_EQ(FilesUnder(documentsFolder()), (QMap<QString, QByteArray> { { QStringLiteral("Expenses.fdx"), earlier } }));
+    }
+    EXPECT_EQ(prompt.shown().size(), (archiveSize + 96) / 97);
+
+    ASSERT_EQ(SaveBackup(backupPath()), S_OK);
+    EXPECT_EQ(QFileInfo(backupPath()).size(), archiveSize);
+}
+
+} // namespace
+
+} // namespace fdx::test

@@ -1,0 +1,312 @@
+// The exports beside what a user would pick instead, on the same data in the same run:
+// libharu for the PDF table, libxlsxwriter for the workbook, libzip and `zip -0` for the
+// backup, `cp` of the data folder as the floor, and zlib's crc32 for the CRC.
+#include "AppPaths.h"
+#include "ExportPdfReport.h"
+#include "ExportXlsxData.h"
+#include "ExpenseList.h"
+#include "ExpenseStore.h"
+#include "Money.h"
+#include "RecordFile.h"
+#include "SaveBackup.h"
+#include "SettingsStore.h"
+#include "ZipWriter.h"
+
+#include <QDir>
+#include <QImage>
+#include <QBuffer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <hpdf.h>
+#include <xlsxwriter.h>
+#include <zip.h>
+#include <zlib.h>
+
+#include <map>
+#include <random>
+
+namespace {
+
+using namespace fdx;
+
+// A receipt-sized JPEG of about `bytes` bytes: noise compresses badly, so the size follows
+// the pixel count.
+QByteArray NoiseJpeg(int targetBytes)
+{
+    const int side = 64;
+    for (int scale = 1;; scale *= 2) {
+        QImage image(side * scale, side * scale, QImage::Format_RGB32);
+        std::mt19937 random(7);
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, random());
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "JPG", 90);
+        if (bytes.size() >= targetBytes || scale >= 64)
+            return bytes;
+    }
+}
+
+struct Home {
+    std::unique_ptr<QTemporaryDir> dir;
+    QString dataFolder;
+};
+
+// One program folder per (records, receipt size), made once and kept for the run.
+const Home& HomeOf(int records, int receiptBytes)
+{
+    static std::map<std::pair<int, int>, Home> homes;
+    Home& home = homes[{records, receiptBytes}];
+    if (!home.dir) {
+        home.dir = std::make_unique<QTemporaryDir>();
+        qputenv("XDG_DATA_HOME", home.dir->path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", (home.dir->path() + QStringLiteral("/config")).toUtf8());
+        const QByteArray receipt = receiptBytes > 0 ? NoiseJpeg(receiptBytes) : QByteArray();
+        for (int i = 0; i < records; ++i) {
+            ExpenseRecord record = ZeroedRecord();
+            std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
+            record.headerSize = kRecordHeaderSize;
+            CreateGuid(record.id);
+            SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg(i % 977));
+            SetRecordText(record.field1, QStringLiteral("Category %1").arg(i % 7));
+            SetRecordText(record.field2, QStringLiteral("Type %1").arg(i % 3));
+            SetRecordText(record.description, QStringLiteral("Expense number %1").arg(i));
+            record.date = SystemTime{2026, std::uint16_t(1 + i % 12), 0, std::uint16_t(1 + i % 28)};
+            record.amountWhole = (i * 37) % 900;
+            record.amountHundredths = i % 100;
+            if (receipt.isEmpty())
+                WriteExpenseRecord(record);
+            else
+                WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
+                                     static_cast<std::uint32_t>(receipt.size()));
+        }
+        QString pattern;
+        GetAppFolderPattern(AppFolderKind::Data, false, pattern);
+        home.dataFolder = pattern;
+    }
+    qputenv("XDG_DATA_HOME", home.dir->path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", (home.dir->path() + QStringLiteral("/config")).toUtf8());
+    return home;
+}
+
+struct Loaded {
+    ExpenseCollection collection;
+    ExpenseList list{collection};
+};
+
+std::unique_ptr<Loaded> LoadList(int records, int receiptBytes)
+{
+    HomeOf(records, receiptBytes);
+    auto loaded = std::make_unique<Loaded>();
+    loaded->collection.LoadAllRecords();
+    loaded->list.RebuildList();
+    return loaded;
+}
+
+QString OutputIn(const Home& home, const char* name)
+{
+    return home.dir->path() + QLatin1Char('/') + QLatin1String(name);
+}
+
+void BM_PdfSummary(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const auto loaded = LoadList(records, 0);
+    const QString output = OutputIn(HomeOf(records, 0), "report.pdf");
+    for (auto _ : state) {
+        PdfWriter writer;
+        bool shown = false;
+        if (FAILED(ExportPdfReport(writer, loaded->list, output, {}, shown)))
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
+// The same table with libharu: one text line per cell and a frame per row, 30 rows a page,
+// without compression as ours has none.
+void BM_PdfSummaryLibharu(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const auto loaded = LoadList(records, 0);
+    const QByteArray output = QFile::encodeName(OutputIn(HomeOf(records, 0), "libharu.pdf"));
+    for (auto _ : state) {
+        HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
+        HPDF_SetCompressionMode(pdf, HPDF_COMP_NONE);
+        HPDF_Font font = HPDF_GetFont(pdf, "Times-Roman", nullptr);
+        HPDF_Page page = nullptr;
+        int row = 0;
+        for (const ExpenseRecord* record : loaded->list.entries()) {
+            if (row % 30 == 0) {
+                page = HPDF_AddPage(pdf);
+                HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_PORTRAIT);
+            }
+            const float y = 700.0f - float(row % 30) * 20.0f;
+            HPDF_Page_Rectangle(page, 36, y - 4, 540, 20);
+            HPDF_Page_Stroke(page);
+            AmountText amount;
+            JoinAmount(amount, record->amountWhole, record->amountHundredths);
+            FormatCurrencyText(amount);
+            const QByteArray cells[] = {QByteArray::number(record->date.month) + '/' + QByteArray::number(record->date.day),
+                                        amount.text.toLatin1(), RecordText(record->vendor).toLatin1(),
+                                        RecordText(record->field1).toLatin1(), RecordText(record->field2).toLatin1()};
+            HPDF_Page_BeginText(page);
+            HPDF_Page_SetFontAndSize(page, font, 10);
+            float x = 40;
+            for (const QByteArray& cell : cells) {
+                HPDF_Page_TextOut(page, x, y, cell.constData());
+                x += 108;
+            }
+            HPDF_Page_EndText(page);
+            ++row;
+        }
+        HPDF_SaveToFile(pdf, output.constData());
+        HPDF_Free(pdf);
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
+void BM_XlsxData(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const auto loaded = LoadList(records, 0);
+    const QString output = OutputIn(HomeOf(records, 0), "data.xlsx");
+    for (auto _ : state) {
+        bool shown = false;
+        if (FAILED(ExportXlsxData(loaded->list, output, false, false, shown)))
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
+// The same rows with libxlsxwriter: date, amount, vendor, the two fields, the description,
+// and a SUM formula under them.
+void BM_XlsxDataLibxlsxwriter(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const auto loaded = LoadList(records, 0);
+    const QByteArray output = QFile::encodeName(OutputIn(HomeOf(records, 0), "libxlsxwriter.xlsx"));
+    for (auto _ : state) {
+        lxw_workbook* workbook = workbook_new(output.constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "Summary");
+        lxw_row_t row = 0;
+        for (const ExpenseRecord* record : loaded->list.entries()) {
+            const QByteArray date = QByteArray::number(record->date.month) + '/' + QByteArray::number(record->date.day) + '/'
+                + QByteArray::number(record->date.year);
+            worksheet_write_string(sheet, row, 0, date.constData(), nullptr);
+            worksheet_write_number(sheet, row, 1, record->amountWhole + record->amountHundredths * 0.01, nullptr);
+            worksheet_write_string(sheet, row, 2, RecordText(record->vendor).toUtf8().constData(), nullptr);
+            worksheet_write_string(sheet, row, 3, RecordText(record->field1).toUtf8().constData(), nullptr);
+            worksheet_write_string(sheet, row, 4, RecordText(record->field2).toUtf8().constData(), nullptr);
+            worksheet_write_string(sheet, row, 5, RecordText(record->description).toUtf8().constData(), nullptr);
+            ++row;
+        }
+        const QByteArray sum = "=SUM(B1:B" + QByteArray::number(row) + ")";
+        worksheet_write_formula(sheet, row, 1, sum.constData(), nullptr);
+        workbook_close(workbook);
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
+constexpr int kReceiptBytes = 200 * 1024;
+
+void BM_Backup(benchmark::State& state)
+{
+    const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
+    const QString output = OutputIn(home, "backup.fdx");
+    for (auto _ : state) {
+        if (FAILED(SaveBackup(output)))
+            state.SkipWithError("backup failed");
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0) * (kReceiptBytes + 872));
+}
+
+void BM_BackupLibzip(benchmark::State& state)
+{
+    const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
+    const QByteArray output = QFile::encodeName(OutputIn(home, "libzip.zip"));
+    const QStringList names = QDir(home.dataFolder).entryList(QDir::Files);
+    for (auto _ : state) {
+        int error = 0;
+        zip_t* archive = zip_open(output.constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        for (const QString& name : names) {
+            zip_source_t* source = zip_source_file(archive, QFile::encodeName(home.dataFolder + name).constData(), 0, -1);
+            const zip_int64_t index = zip_file_add(archive, name.toLatin1().constData(), source, ZIP_FL_OVERWRITE);
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0);
+        }
+        zip_close(archive);
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0) * (kReceiptBytes + 872));
+}
+
+void RunCommand(benchmark::State& state, const QString& program, const QStringList& arguments, const QString& directory)
+{
+    for (auto _ : state) {
+        QProcess process;
+        process.setWorkingDirectory(directory);
+        process.start(program, arguments);
+        if (!process.waitForFinished(-1) || process.exitCode() != 0)
+            state.SkipWithError("command failed");
+    }
+    state.SetBytesProcessed(state.iterations() * state.range(0) * (kReceiptBytes + 872));
+}
+
+void BM_BackupZipCommand(benchmark::State& state)
+{
+    const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
+    const QString output = OutputIn(home, "zip-command.zip");
+    QFile::remove(output);
+    RunCommand(state, QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("rm -f '%1' && zip -0 -q -X -j '%1' ./*").arg(output)},
+               home.dataFolder);
+}
+
+void BM_CopyDataFolder(benchmark::State& state)
+{
+    const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
+    const QString copy = OutputIn(home, "copy");
+    RunCommand(state, QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("rm -rf '%1' && cp -r '%2' '%1'").arg(copy, home.dataFolder)},
+               home.dataFolder);
+}
+
+std::vector<std::uint8_t> CrcInput()
+{
+    std::vector<std::uint8_t> bytes(16 * 1024 * 1024);
+    std::mt19937 random(3);
+    for (auto& byte : bytes)
+        byte = static_cast<std::uint8_t>(random());
+    return bytes;
+}
+
+void BM_Crc32(benchmark::State& state)
+{
+    static const std::vector<std::uint8_t> bytes = CrcInput();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crc32(0, bytes.data(), bytes.size()));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+void BM_Crc32Zlib(benchmark::State& state)
+{
+    static const std::vector<std::uint8_t> bytes = CrcInput();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(crc32(0, bytes.data(), static_cast<uInt>(bytes.size())));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));
+}
+
+BENCHMARK(BM_PdfSummary)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSummaryLibharu)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsxData)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsxDataLibxlsxwriter)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyDataFolder)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Backup)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BackupLibzip)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BackupZipCommand)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Crc32)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Crc32Zlib)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

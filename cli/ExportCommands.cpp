@@ -1,0 +1,133 @@
+#include "Commands.h"
+
+#include "CommandLine.h"
+#include "ExportPdfReport.h"
+#include "ExportTexts.h"
+#include "ExportXlsxChart.h"
+#include "ExportXlsxData.h"
+#include "LoadedExpenses.h"
+#include "SettingsStore.h"
+#include "TerminalProgress.h"
+#include "TerminalPrompt.h"
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace fdx::cli {
+
+namespace {
+
+// The output path: the one argument, or the path setting. A setting that cannot be read
+// ends the command as the window's command ends: silently, here with the failure status.
+bool OutputPath(const QStringList& arguments, SettingId setting, QString& path)
+{
+    if (!arguments.isEmpty()) {
+        path = QFileInfo(arguments.first()).absoluteFilePath();
+        return true;
+    }
+    if (FAILED(ReadText(setting, path)) || path.size() >= 259) {
+        std::fprintf(stderr, "fendrix-cli: the output path setting %s could not be read\n",
+                     qPrintable(QString::fromUtf16(InfoFor(setting).name)));
+        return false;
+    }
+    return true;
+}
+
+void ShowExportFailed(const char16_t* text)
+{
+    CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(kExportFailedTitle), PromptIcon::Error);
+}
+
+std::uint32_t NumberOrZero(SettingId id)
+{
+    std::uint32_t value = 0;
+    return SUCCEEDED(ReadNumber(id, value)) ? value : 0;
+}
+
+} // namespace
+
+int RunPdf(const QStringList& words)
+{
+    if (words.size() > 1)
+        return UsageError(QStringLiteral("pdf"), QStringLiteral("one path at most"));
+    TerminalPrompt prompt;
+    QString output;
+    if (!OutputPath(words, SettingId::PDFOutputFilename, output))
+        return kExitFailure;
+    QString logo;
+    if (FAILED(ReadText(SettingId::LogoFilename, logo))) {
+        ShowExportFailed(kCannotFindLogoText);
+        return kExitFailure;
+    }
+    if (!QFileInfo(logo).isFile())
+        logo.clear();
+    LoadedExpenses expenses;
+    if (FAILED(expenses.load()))
+        return kExitFailure;
+    PdfWriter writer;
+    bool messageShown = false;
+    TerminalProgress progress;
+    if (FAILED(ExportPdfReport(writer, expenses.list, output, logo, messageShown, &progress))) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportPdfText);
+        return kExitFailure;
+    }
+    std::printf("%s\n", qPrintable(output));
+    return kExitSuccess;
+}
+
+int RunXlsx(const QStringList& words)
+{
+    if (words.size() > 1)
+        return UsageError(QStringLiteral("xlsx"), QStringLiteral("one path at most"));
+    TerminalPrompt prompt;
+    QString output;
+    if (!OutputPath(words, SettingId::XLSXExportDataPathAndFilename, output))
+        return kExitFailure;
+    const bool tabular = NumberOrZero(SettingId::XLSXSummaryTabular) != 0;
+    const bool receipts = NumberOrZero(SettingId::XLSXSummaryShowReceipts) != 0;
+    LoadedExpenses expenses;
+    if (FAILED(expenses.load()))
+        return kExitFailure;
+    bool messageShown = false;
+    TerminalProgress progress;
+    if (FAILED(ExportXlsxData(expenses.list, output, receipts, tabular, messageShown, &progress))) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportXlsxText);
+        return kExitFailure;
+    }
+    std::printf("%s\n", qPrintable(output));
+    return kExitSuccess;
+}
+
+int RunChart(const QStringList& words)
+{
+    if (words.isEmpty() || words.size() > 2)
+        return UsageError(QStringLiteral("chart"), QStringLiteral("field1, field2 or date, and one path at most"));
+    std::optional<ChartKind> kind;
+    if (words.first() == QLatin1String("field1"))
+        kind = ChartKind::ByField1;
+    else if (words.first() == QLatin1String("field2"))
+        kind = ChartKind::ByField2;
+    else if (words.first() == QLatin1String("date"))
+        kind = ChartKind::ByDate;
+    if (!kind)
+        return UsageError(QStringLiteral("chart"), QStringLiteral("unknown chart %1").arg(words.first()));
+    TerminalPrompt prompt;
+    QString output;
+    if (!OutputPath(words.mid(1), SettingId::XLSXExportChartPathAndFilename, output))
+        return kExitFailure;
+    LoadedExpenses expenses;
+    if (FAILED(expenses.load()))
+        return kExitFailure;
+    TerminalProgress progress;
+    if (FAILED(ExportXlsxChart(expenses.list, output, *kind, &progress))) {
+        ShowExportFailed(kFailedToExportXlsxText);
+        return kExitFailure;
+    }
+    std::printf("%s\n", qPrintable(output));
+    return kExitSuccess;
+}
+
+} // namespace fdx::cli

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "UserPrompt.h"
+
+#include <optional>
+
+namespace fdx::cli {
+
+// Messages go to standard error as "title: text". A question is answered by the fixed answer
+// when there is one, asked on the terminal when standard input is one, and answered with the
+// fallback otherwise.
+class TerminalPrompt final : public UserPrompt {
+public:
+    explicit TerminalPrompt(std::optional<bool> fixedAnswer = std::nullopt, bool fallback = false);
+    ~TerminalPrompt() override;
+
+    void showMessage(const QString& text, const QString& title, PromptIcon icon) override;
+    bool askYesNo(const QString& text, const QString& title, PromptIcon icon) override;
+
+private:
+    std::optional<bool> m_fixedAnswer;
+    bool m_fallback;
+};
+
+} // namespace fdx::cli

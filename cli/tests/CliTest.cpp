@@ -1,0 +1,217 @@
+#include "TempEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace fdx {
+namespace {
+
+struct CliRun {
+    int status;
+    QString out;
+    QString err;
+};
+
+class CliTest : public test::TempEnvironment {
+protected:
+    CliRun cli(const QStringList& arguments, const QByteArray& input = {})
+    {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        environment.remove(QStringLiteral("LC_ALL"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(FDX_CLI_PATH), arguments);
+        EXPECT_TRUE(process.waitForStarted());
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString added(const QStringList& arguments)
+    {
+        QStringList words{QStringLiteral("add")};
+        words += arguments;
+        const CliRun run = cli(words);
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        return run.out.trimmed();
+    }
+};
+
+TEST_F(CliTest, UsageErrorsAndHelp)
+{
+    const struct {
+        QStringList arguments;
+        int status;
+    } cases[] = {
+        {{}, 2},
+        {{"--help"}, 0},
+        {{"list", "--help"}, 0},
+        {{"frobnicate"}, 2},
+        {{"list", "--filter", "fortnight"}, 2},
+        {{"list", "--sort"}, 2},
+        {{"list", "--ascending", "--descending"}, 2},
+        {{"add", "--vendor", "x"}, 2},
+        {{"add", "--vendor", QString(50, QLatin1Char('v')), "--amount", "1"}, 2},
+        {{"add", "--vendor", "x", "--amount", "1", "--date", "2026-02-30"}, 2},
+        {{"settings", "get", "NoSuchSetting"}, 2},
+        {{"settings", "set", "SortCriteriaDefault", "three"}, 2},
+        {{"settings", "set", "PDFColorScheme", "00ff"}, 2},
+        {{"rate", "set", "usd", "GBP", "1"}, 2},
+        {{"rate", "set", "USD", "GBP", "cheap"}, 2},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
+    }
+    EXPECT_TRUE(cli({"--help"}).out.contains(QStringLiteral("fendrix-cli restore PATH")));
+}
+
+TEST_F(CliTest, SettingsAreReadWithTheirDefaultsAndWritten)
+{
+    EXPECT_EQ(cli({"settings", "get", "FilterCriteriaDefault"}).out, QStringLiteral("4\n"));
+    EXPECT_EQ(cli({"settings", "get", "companyaddress"}).out, QStringLiteral("123 Main Street\r\nChicago, IL  60611\n"));
+    EXPECT_EQ(cli({"settings", "get", "ExpenseFieldWidths"}).out,
+              QStringLiteral("0e0000000a000000260000000e0000001800000000000000\n"));
+    EXPECT_EQ(cli({"settings", "set", "SortCriteriaDefault", "3"}).status, 0);
+    EXPECT_EQ(cli({"settings", "get", "SortCriteriaDefault"}).out, QStringLiteral("3\n"));
+    EXPECT_EQ(cli({"settings", "set", "CompanyName", "Fendrix & Söhne"}).status, 0);
+    EXPECT_EQ(cli({"settings", "get", "CompanyName"}).out, QStringLiteral("Fendrix & Söhne\n"));
+    const CliRun account = cli({"settings", "get", "EmailAccount"});
+    EXPECT_EQ(account.status, 1);
+    EXPECT_FALSE(account.err.isEmpty());
+}
+
+TEST_F(CliTest, RatesAreStoredAndReadBothWays)
+{
+    EXPECT_EQ(cli({"rate", "set", "GBP", "USD", "1.5"}).status, 0);
+    EXPECT_EQ(cli({"rate", "get", "GBP", "USD"}).out, QStringLiteral("1.5\n"));
+    EXPECT_EQ(cli({"rate", "get", "USD", "GBP"}).out, QStringLiteral("0.666666666666667\n"));
+    EXPECT_EQ(cli({"rate", "get", "USD", "JPY"}).status, 1);
+}
+
+TEST_F(CliTest, AddedExpensesAreListedWithTheirTotal)
+{
+    const QString first = added({"--vendor", "Cafe Royal", "--amount", "12.5", "--date", "2026-12-20", "--field1", "Meals",
+                                 "--field2", "Business", "--description", "Lunch"});
+    EXPECT_EQ(first.size(), 38);
+    added({"--vendor", "Taxi", "--amount", "7.25", "--date", "2026-12-21", "--field1", "Transportation"});
+    const CliRun list = cli({"list", "--filter", "all", "--sort", "amount", "--ascending"});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, QStringLiteral("12/20/2026\t$12.50\tCafe Royal\tMeals\tBusiness\tLunch\n"
+                                       "12/21/2026\t$7.25\tTaxi\tTransportation\t\t\n"
+                                       "Total: $19.75\n"));
+    const CliRun byDate = cli({"list", "--filter", "all", "--sort", "date", "--descending"});
+    EXPECT_TRUE(byDate.out.startsWith(QStringLiteral("12/20/2026")));
+}
+
+TEST_F(CliTest, AnAmountTheFieldWouldRefuseFails)
+{
+    for (const char* amount : {"12,50", "-3", "12345678901", "$5"}) {
+        const CliRun run = cli({"add", "--vendor", "x", "--amount", amount});
+        EXPECT_EQ(run.status, 1) << amount;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Currency amount is in an invalid format.  Must be in xxxx.xx format.")))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(cli({"list", "--filter", "all"}).out, QStringLiteral("Total: $0.00\n")) << "nothing was recorded";
+}
+
+TEST_F(CliTest, AForeignAmountIsConvertedWithTheStoredRate)
+{
+    ASSERT_EQ(cli({"rate", "set", "EUR", "USD", "1.35"}).status, 0);
+    const CliRun run = cli({"add", "--vendor", "Hotel", "--amount", "10.00", "--currency", "EUR", "--date", "2026-12-01"});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("10.00 EUR becomes 13.50 USD")));
+    EXPECT_TRUE(cli({"list", "--filter", "all"}).out.contains(QStringLiteral("$13.50\tHotel")));
+
+    const CliRun missing = cli({"add", "--vendor", "Ryokan", "--amount", "1000", "--currency", "JPY"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains(QStringLiteral("You have not yet configured an exchange rate for that currency.")));
+    EXPECT_FALSE(cli({"list", "--filter", "all"}).out.contains(QStringLiteral("Ryokan")));
+}
+
+QString MakeJpeg(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    EXPECT_TRUE(image.save(path, "JPG"));
+    return path;
+}
+
+TEST_F(CliTest, AReceiptIsCheckedTurnedAndStored)
+{
+    ASSERT_EQ(cli({"settings", "set", "ReceiptRotation", "90"}).status, 0);
+    const QString picture = MakeJpeg(root() + QStringLiteral("/receipt.jpg"), 64, 32);
+    const QString id = added({"--vendor", "Shop", "--amount", "3", "--receipt", picture});
+    const QByteArray file = test::ReadFileBytes(dataFolder() + QLatin1Char('/') + id + QStringLiteral(".xp2"));
+    ASSERT_GT(file.size(), 872);
+    QImage stored;
+    ASSERT_TRUE(stored.loadFromData(file.mid(872), "JPG"));
+    EXPECT_EQ(stored.size(), QSize(32, 64)) << "turned by the rotation setting";
+
+    const CliRun large = cli({"add", "--vendor", "Big", "--amount", "1", "--receipt",
+                              MakeJpeg(root() + QStringLiteral("/large.jpg"), 1601, 1200)});
+    EXPECT_EQ(large.status, 1);
+    EXPECT_TRUE(large.err.contains(QStringLiteral("Image too large; must be 2 Megapixels or less.")));
+    test::WriteFileBytes(root() + QStringLiteral("/notes.jpg"), "not a picture");
+    const CliRun text = cli({"add", "--vendor", "Text", "--amount", "1", "--receipt", root() + QStringLiteral("/notes.jpg")});
+    EXPECT_EQ(text.status, 1);
+    EXPECT_TRUE(text.err.contains(QStringLiteral("Unable to add receipt image.")));
+    const QString list = cli({"list", "--filter", "all"}).out;
+    EXPECT_FALSE(list.contains(QStringLiteral("Big")) || list.contains(QStringLiteral("Text"))) << "refused receipts record nothing";
+}
+
+TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
+{
+    added({"--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals"});
+    added({"--vendor", "Taxi", "--amount", "7.25", "--field1", "Transportation"});
+    const struct {
+        QStringList arguments;
+        QString defaultName;
+        QByteArray start;
+    } cases[] = {
+        {{"pdf"}, QStringLiteral("Expenses.PDF"), "%PDF-1.1"},
+        {{"xlsx"}, QStringLiteral("ExpenseData.XLSX"), "PK"},
+        {{"chart", "field1"}, QStringLiteral("ExpenseChart.XLSX"), "PK"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.arguments);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QString path = documentsFolder() + QLatin1Char('/') + c.defaultName;
+        EXPECT_EQ(run.out.trimmed(), path);
+        EXPECT_TRUE(test::ReadFileBytes(path).startsWith(c.start)) << c.defaultName.toStdString();
+    }
+    const QString chosen = root() + QStringLiteral("/by-month.xlsx");
+    EXPECT_EQ(cli({"chart", "date", chosen}).status, 0);
+    EXPECT_TRUE(QFile::exists(chosen));
+    EXPECT_EQ(cli({"chart", "weekday"}).status, 2);
+    EXPECT_EQ(cli({"pdf", root() + QStringLiteral("/no/such/folder/r.pdf")}).status, 1);
+}
+
+TEST_F(CliTest, ABackupRestoresIntoAnotherHome)
+{
+    added({"--vendor", "Cafe", "--amount", "12.5", "--field1", "Snacks", "--date", "2020-01-01"});
+    const QString archive = root() + QStringLiteral("/expenses.fdx");
+    ASSERT_EQ(cli({"backup", archive}).status, 0);
+    const QString before = cli({"list", "--filter", "all"}).out;
+
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    ASSERT_EQ(cli({"restore", archive}).status, 0);
+    EXPECT_EQ(cli({"list", "--filter", "all"}).out, before);
+
+    const CliRun declined = cli({"restore", archive, "--no-overwrite"});
+    EXPECT_EQ(declined.status, 1);
+    EXPECT_TRUE(declined.err.contains(QStringLiteral("At least one expense in archive already exists.")));
+    EXPECT_TRUE(declined.err.contains(QStringLiteral("Unable to restore backup file.")));
+    EXPECT_EQ(cli({"restore", archive}, "y\n").status, 1) << "not a terminal: answered No";
+    EXPECT_EQ(cli({"restore", archive, "--overwrite"}).status, 0);
+    EXPECT_EQ(cli({"restore", root() + QStringLiteral("/missing.fdx")}).status, 1);
+}
+
+} // namespace
+} // namespace fdx

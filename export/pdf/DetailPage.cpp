@@ -1,0 +1,127 @@
+#include "DetailPage.h"
+
+#include "PdfImageObjects.h"
+#include "PdfImagePlacement.h"
+#include "PdfStandardObjects.h"
+#include "PdfTextStyles.h"
+#include "PlaceholderReceipt.h"
+#include "RecordFile.h"
+#include "ReportCells.h"
+#include "ReportFieldText.h"
+#include "ReportLayout.h"
+#include "Trace.h"
+#include "WrapText.h"
+
+#include <vector>
+
+namespace fdx {
+
+namespace {
+
+using L = DetailLayout;
+
+constexpr std::uint32_t kFieldCount = 6;
+// A label or value cell reaches 13 points above its first text line's base.
+constexpr std::uint32_t kCellRise = 13;
+
+bool IsZeroId(const ExpenseId& id)
+{
+    return id == ExpenseId {};
+}
+
+HRESULT WriteReceiptImage(PdfWriter& writer, const ExpenseId& id, std::uint32_t& width, std::uint32_t& height)
+{
+    TraceLine("Calling ReadJPEGFromCache\r");
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    if (SUCCEEDED(ReadJPEGFromCache(id, bytes, length))) {
+        TraceLine("ReadJPEGFromCache passed.\r");
+        TraceLine("Calling WriteObjectJPEG\r");
+        const HRESULT hr = WriteObjectJPEG(writer, bytes, length, true, &width, &height);
+        TraceLine(SUCCEEDED(hr) ? "WriteObjectJPEG succeeded\r" : "WriteObjectJPEG failed\r");
+        return hr;
+    }
+    TraceLine("ReadJPEGFromCache failed.\r");
+    const QByteArray& placeholder = PlaceholderReceiptJpeg();
+    return WriteObjectJPEG(writer, reinterpret_cast<const std::uint8_t*>(placeholder.constData()),
+        static_cast<std::uint32_t>(placeholder.size()), false, &width, &height);
+}
+
+HRESULT SplitValue(std::uint32_t field, const QString& value, std::vector<std::uint32_t>& lines)
+{
+    if (field == static_cast<std::uint32_t>(ReportField::Description))
+        return WrapText(value, lines);
+    lines.assign(1, static_cast<std::uint32_t>(value.size()));
+    return S_OK;
+}
+
+HRESULT WriteField(PdfWriter& writer, std::uint32_t position, const QString& label, const QString& value,
+    const std::vector<std::uint32_t>& lines, std::uint32_t y)
+{
+    const bool first = position == 0;
+    const bool last = position + 1 == kFieldCount;
+    const CornerMask labelCorners = first ? kCornerTopLeft : (last ? kCornerBottomLeft : 0);
+    const CornerMask valueCorners = first ? kCornerTopRight : (last ? kCornerBottomRight : 0);
+    const auto lineCount = static_cast<std::uint32_t>(lines.size());
+    const std::uint32_t height = L::kRowHeight * lineCount;
+    const std::uint32_t cellBottom = y + kCellRise - height;
+    const ColorScheme& colors = writer.colorScheme;
+    QByteArray block;
+    if (FAILED(HeaderText(L::kLabelX, y, colors.alternateText, label, block))
+        || FAILED(WriteCell(writer, block, L::kLabelX - PdfLayout::kCellOffset, cellBottom, L::kLabelCellWidth, height, true,
+            true, labelCorners, false))
+        || FAILED(WriteCell(writer, " ", L::kValueX - PdfLayout::kCellOffset, cellBottom, L::kValueCellWidth, height, true, false,
+            valueCorners, false)))
+        return E_FAIL;
+    qsizetype start = 0;
+    for (std::uint32_t j = 0; j < lineCount; ++j) {
+        QStringView line = QStringView(value).mid(start, lines[j]);
+        start += lines[j];
+        // A wrapped line starts with the blank it was broken at.
+        if (line.startsWith(QLatin1Char(' ')))
+            line = line.mid(1);
+        // With several lines the outer frame above is the only one drawn.
+        if (FAILED(BodyText(L::kValueX, y - L::kRowHeight * j, colors.mainText, line, block))
+            || FAILED(WriteTextCell(writer, block, L::kValueX, y, L::kValueCellWidth, lineCount == 1, false, valueCorners, true)))
+            return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT WriteFields(PdfWriter& writer, const ExpenseRecord& record)
+{
+    QString field1Name;
+    QString field2Name;
+    ReadFieldNames(field1Name, field2Name);
+    std::uint32_t y = L::kFirstRowY;
+    std::vector<std::uint32_t> lines;
+    for (std::uint32_t position = 0; position < kFieldCount; ++position) {
+        const std::uint32_t field = writer.columnOrder.column[position];
+        const QString value = ReportFieldText(record, field);
+        if (FAILED(SplitValue(field, value, lines))
+            || FAILED(WriteField(writer, position, ReportFieldLabel(field, field1Name, field2Name), value, lines, y)))
+            return E_FAIL;
+        y -= L::kRowHeight;
+    }
+    return S_OK;
+}
+
+} // namespace
+
+HRESULT WriteDetailPage(PdfWriter& writer, const ExpenseRecord& record, std::uint32_t index, std::uint32_t pageObject)
+{
+    if (IsZeroId(record.id))
+        return E_FAIL;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (FAILED(WriteReceiptImage(writer, record.id, width, height)) || FAILED(WriteDetailPageObject(writer, pageObject))
+        || FAILED(BeginContentStream(writer)))
+        return E_FAIL;
+    QByteArray snippet;
+    if (FAILED(ReceiptPlacement(index + 1, width, height, snippet)) || FAILED(WritePdfText(writer, snippet))
+        || FAILED(WriteFields(writer, record)))
+        return E_FAIL;
+    return EndContentStream(writer);
+}
+
+} // namespace fdx

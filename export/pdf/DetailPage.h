@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ExpenseRecord.h"
+#include "HResult.h"
+#include "PdfWriter.h"
+
+#include <cstdint>
+
+namespace fdx {
+
+// The receipt page of one expense: its receipt image (or the "No Receipt Image Available"
+// picture when the receipt cannot be read) as the two objects before pageObject, the page
+// dictionary as pageObject, then the content stream with the picture above the six fields
+// and its length. Image number index + 1 names the picture in the shared resources.
+HRESULT WriteDetailPage(PdfWriter& writer, const ExpenseRecord& record, std::uint32_t index, std::uint32_t pageObject);
+
+} // namespace fdx

@@ -1,0 +1,141 @@
+#include "ExportPdfReport.h"
+
+#include "DetailPage.h"
+#include "PdfImageObjects.h"
+#include "PdfStandardObjects.h"
+#include "ReportLayout.h"
+#include "ReportOutputProbe.h"
+#include "ReportSettings.h"
+#include "SettingsStore.h"
+#include "SummaryPages.h"
+#include "Trace.h"
+#include "UserPrompt.h"
+
+#include <QIODevice>
+#include <QString>
+
+#include <optional>
+
+namespace fdx {
+
+namespace {
+
+// The objects before the pages: catalog, page tree, two fonts, graphics state, resources.
+constexpr std::uint32_t kObjectsBeforeLogo = 6;
+constexpr std::uint32_t kPagesObject = 2;
+constexpr std::uint32_t kResourcesObject = 6;
+constexpr std::uint32_t kFirstFontObject = 3;
+
+HRESULT TellOutputUnavailable(bool& messageShown)
+{
+    messageShown = true;
+    CurrentPrompt().showMessage(
+        QString::fromUtf16(kUnableToGeneratePdfText), QString::fromUtf16(kUnableToGeneratePdfTitle), PromptIcon::Error);
+    return E_FAIL;
+}
+
+// Reads the settings and lays out the object numbers. Everything that could fail before
+// the first byte fails here, the object limit included, so that no reference in the
+// document can name an object past it.
+HRESULT PrepareReport(PdfWriter& writer, const ExpenseList& list, bool logo, ReportSettings& settings)
+{
+    HRESULT hr = S_OK;
+    if (FAILED(hr = ReadBlock(SettingId::ExpenseFieldOrder, sizeof writer.columnOrder, &writer.columnOrder))
+        || FAILED(hr = ReadBlock(SettingId::ExpenseFieldWidths, sizeof writer.columnWidths, &writer.columnWidths))
+        || FAILED(hr = ReadBlock(SettingId::PDFColorScheme, sizeof writer.colorScheme, &writer.colorScheme))
+        || FAILED(hr = ReadReportSettings(settings)))
+        return hr;
+    const std::uint32_t expenses = list.count();
+    const std::uint32_t logoObjects = logo ? 2 : 0;
+    writer.summaryPageCount = SummaryPageCount(expenses);
+    writer.pagesObject = kPagesObject;
+    writer.resourcesObject = kResourcesObject;
+    writer.firstSummaryPageObject = kObjectsBeforeLogo + 1 + logoObjects;
+    writer.firstObjectAfterSummaryPages = writer.firstSummaryPageObject + 3 * writer.summaryPageCount;
+    writer.firstDetailPageObject = writer.firstObjectAfterSummaryPages + 2;
+    const std::uint64_t detailPages = settings.detailPages ? expenses : 0;
+    const std::uint64_t lastObject = writer.firstObjectAfterSummaryPages - 1 + 5 * detailPages;
+    return lastObject > kMaxPdfObjects ? E_FAIL : S_OK;
+}
+
+HRESULT WriteDetailPages(PdfWriter& writer, const ExpenseList& list, ReportProgress& progress)
+{
+    for (std::uint32_t i = 0; i < list.count(); ++i) {
+        const std::uint32_t pageObject = writer.firstDetailPageObject + 5 * i;
+        QByteArray trace;
+        trace.append("Detail Page: ").append(QByteArray::number(i + 1)).append(" (ulImageID), ");
+        trace.append(QByteArray::number(pageObject)).append(" (ulPageID)\r");
+        TraceLine(trace);
+        if (FAILED(WriteDetailPage(writer, *list.entry(i), i, pageObject)))
+            return E_FAIL;
+        progress.step();
+    }
+    return S_OK;
+}
+
+// Everything after the header line, in the order that fixes the object numbers.
+HRESULT WriteReport(
+    PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings, QStringView logoPath, Progress* progress)
+{
+    const std::uint32_t detailPages = settings.detailPages ? list.count() : 0;
+    ReportProgress steps(progress, list.count() + detailPages);
+    std::uint32_t number = 0;
+    HRESULT hr = S_OK;
+    if (FAILED(hr = WriteSimpleObject(writer, "/Pages 2 0 R\r\n/Type /Catalog\r\n"))
+        || FAILED(hr = WritePagesObject(writer, writer.firstSummaryPageObject, writer.summaryPageCount,
+                      writer.firstDetailPageObject, detailPages, number))
+        || FAILED(hr = WriteFontObject(writer, settings.bodyFont, 1, number))
+        || FAILED(hr = WriteFontObject(writer, settings.headerFont, 2, number))
+        || FAILED(hr = WriteSimpleObject(writer, "/Type/ExtGState/SA false\r\n"))
+        || FAILED(hr = WriteResourcesObject(writer, writer.resourcesObject, writer.firstObjectAfterSummaryPages, detailPages,
+                      kFirstFontObject, !logoPath.isEmpty(), number)))
+        return hr;
+    std::optional<LogoSize> logo;
+    if (!logoPath.isEmpty()) {
+        LogoSize size;
+        if (FAILED(hr = WriteJpegFileObject(writer, logoPath, size.width, size.height)))
+            return hr;
+        logo = size;
+    }
+    if (FAILED(hr = WriteSummaryPages(writer, list, settings, logo, steps)))
+        return hr;
+    if (detailPages != 0 && FAILED(hr = WriteDetailPages(writer, list, steps)))
+        return hr;
+    return FinishPdf(writer);
+}
+
+HRESULT Export(PdfWriter& writer, const ExpenseList& list, QStringView outputPath, QIODevice* device, QStringView logoPath,
+    Progress* progress)
+{
+    ReportSettings settings;
+    HRESULT hr = PrepareReport(writer, list, !logoPath.isEmpty(), settings);
+    if (SUCCEEDED(hr))
+        hr = device ? OpenPdfOnDevice(writer, device) : OpenPdf(writer, outputPath);
+    if (SUCCEEDED(hr))
+        hr = WriteReport(writer, list, settings, logoPath, progress);
+    if (FAILED(hr))
+        writer.output.DiscardOutputFile();
+    return hr;
+}
+
+} // namespace
+
+HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QStringView outputPath, QStringView logoPath,
+    bool& messageShown, Progress* progress)
+{
+    messageShown = false;
+    if (!CanWriteReportTo(outputPath))
+        return TellOutputUnavailable(messageShown);
+    return Export(writer, list, outputPath, nullptr, logoPath, progress);
+}
+
+HRESULT ExportPdfReport(
+    PdfWriter& writer, const ExpenseList& list, QIODevice* device, QStringView logoPath, bool& messageShown, Progress* progress)
+{
+    messageShown = false;
+    if (!device || !device->isWritable())
+        return TellOutputUnavailable(messageShown);
+    return Export(writer, list, {}, device, logoPath, progress);
+}
+
+} // namespace fdx

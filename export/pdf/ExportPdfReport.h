@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ExpenseList.h"
+#include "HResult.h"
+#include "PdfWriter.h"
+#include "Progress.h"
+
+#include <QStringView>
+
+class QIODevice;
+
+namespace fdx {
+
+inline constexpr char16_t kUnableToGeneratePdfText[]
+    = u"Unable to generate PDF.  Is PDF viewer already open with a file with this same name?";
+inline constexpr char16_t kUnableToGeneratePdfTitle[] = u"Message";
+
+// The expense statement of the listed expenses, in list order, into a new writer: summary
+// pages with the title, the optional logo (an empty logoPath means none), the
+// "Report Information" block, one table row per expense and the total, then, when
+// PDFDetailPages is set, one receipt page per expense. The file at outputPath is replaced
+// only by a complete document; after a failure it keeps what it held and the writer's
+// output is closed.
+//
+// messageShown is set when the output cannot be written at all, after the user was told
+// why; for every other failure the caller tells the user. progress, when given, advances
+// once per table row and once per receipt page. The caller shows the wait cursor.
+HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QStringView outputPath, QStringView logoPath,
+    bool& messageShown, Progress* progress = nullptr);
+
+// The same document written to a device the caller owns and keeps open.
+HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QIODevice* device, QStringView logoPath, bool& messageShown,
+    Progress* progress = nullptr);
+
+} // namespace fdx

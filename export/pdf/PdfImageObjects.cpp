@@ -1,0 +1,87 @@
+#include "PdfImageObjects.h"
+
+#include "ImageCodec.h"
+#include "InputFile.h"
+#include "PdfFormat.h"
+#include "Trace.h"
+
+namespace fdx {
+
+namespace {
+
+// Frees bytes from fdx_malloc when the writer was handed them.
+class OwnedBytes {
+public:
+    OwnedBytes(const std::uint8_t* bytes, bool owned)
+        : m_bytes(owned ? bytes : nullptr)
+    {
+    }
+    ~OwnedBytes()
+    {
+        // Handed over with the ownership: the writer only reads them before freeing.
+        if (m_bytes)
+            fdx_free(const_cast<std::uint8_t*>(m_bytes));
+    }
+    OwnedBytes(const OwnedBytes&) = delete;
+    OwnedBytes& operator=(const OwnedBytes&) = delete;
+
+private:
+    const std::uint8_t* m_bytes;
+};
+
+} // namespace
+
+HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes, std::uint32_t* width,
+    std::uint32_t* height)
+{
+    const OwnedBytes release(bytes, ownsBytes);
+    std::uint32_t pixelWidth = 0;
+    std::uint32_t pixelHeight = 0;
+    if (!bytes || length == 0 || FAILED(GetJpegDimensions(bytes, length, pixelWidth, pixelHeight)))
+        return E_FAIL;
+    const std::uint32_t number = writer.nextObjectNumber;
+    QByteArray dictionary;
+    // A grey-scale JPEG is declared /DeviceRGB too; DCTDecode delivers what the JPEG holds.
+    if (FAILED(FormatPdfText(200, dictionary,
+            "/Type /XObject\r\n/Subtype /Image\r\n/Width %u\r\n/Height %u\r\n/ColorSpace /DeviceRGB\r\n"
+            "/BitsPerComponent %u\r\n/Length %u 0 R\r\n/Filter /DCTDecode\r\n",
+            pixelWidth, pixelHeight, 8u, number + 1)))
+        return E_FAIL;
+    if (FAILED(BeginObject(writer)) || FAILED(WritePdfText(writer, "<<\r\n")) || FAILED(WritePdfText(writer, dictionary))
+        || FAILED(WritePdfText(writer, ">>\r\n")) || FAILED(BeginStream(writer)) || FAILED(WritePdfBytes(writer, bytes, length))
+        || FAILED(EndStream(writer)) || FAILED(EndObject(writer)))
+        return E_FAIL;
+    if (FAILED(BeginObject(writer)) || FAILED(WritePdfFormatted(writer, 20, "%u\r\n", length)) || FAILED(EndObject(writer)))
+        return E_FAIL;
+    if (width)
+        *width = pixelWidth;
+    if (height)
+        *height = pixelHeight;
+    return S_OK;
+}
+
+HRESULT WriteJpegFileObject(PdfWriter& writer, QStringView path, std::uint32_t& width, std::uint32_t& height)
+{
+    InputFile file;
+    HRESULT hr = file.OpenInputFile(path);
+    if (FAILED(hr))
+        return hr;
+    std::uint32_t length = 0;
+    if (FAILED(hr = file.GetInputFileSize(length)))
+        return hr;
+    if (length == 0)
+        return E_FAIL;
+    auto* bytes = static_cast<std::uint8_t*>(fdx_malloc(length));
+    if (!bytes)
+        return E_OUTOFMEMORY;
+    hr = file.ReadInputFile(bytes, length);
+    if (SUCCEEDED(hr))
+        hr = file.CloseInputFile();
+    if (FAILED(hr)) {
+        fdx_free(bytes);
+        return hr;
+    }
+    return WriteObjectJPEG(writer, bytes, length, true, &width, &height);
+}
+
+} // namespace fdx

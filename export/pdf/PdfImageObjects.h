@@ -1,0 +1,24 @@
+#pragma once
+
+#include "HResult.h"
+#include "PdfWriter.h"
+
+#include <QStringView>
+
+#include <cstdint>
+
+namespace fdx {
+
+// A JPEG as an image XObject (the next object number) whose DCTDecode stream is the JPEG
+// unchanged, followed by its length object. The width and height come from the JPEG's frame
+// header; bytes that are not a JPEG fail before anything is written. With `ownsBytes` the
+// writer releases the bytes (from fdx_malloc) in every case. The size is stored only on
+// success and only where asked for.
+HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes, std::uint32_t* width,
+    std::uint32_t* height);
+
+// The whole JPEG file at `path` through WriteObjectJPEG. An open or read error gives the
+// system error as an HRESULT, a file cut short E_FAIL.
+HRESULT WriteJpegFileObject(PdfWriter& writer, QStringView path, std::uint32_t& width, std::uint32_t& height);
+
+} // namespace fdx

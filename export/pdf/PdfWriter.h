@@ -1,0 +1,78 @@
+#pragma once
+
+#include "HResult.h"
+#include "OutputFile.h"
+#include "SettingsTable.h"
+
+#include <QByteArray>
+#include <QStringView>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+class QIODevice;
+
+namespace fdx {
+
+// Highest object number a document may use.
+inline constexpr std::uint32_t kMaxPdfObjects = 5120;
+
+// A PDF 1.1 document written object by object in one forward pass (PDF 1.1 Reference):
+// nothing is patched afterwards, so every stream length follows its stream as an object of
+// its own and the cross-reference table is written last from the recorded offsets. Every
+// line ends in CR LF. One writer makes one document; a new one holds zeros everywhere and
+// gives out object number 1 first.
+struct PdfWriter {
+    OutputFile output;
+    ColorScheme colorScheme {};
+    FieldLayout columnOrder {};
+    FieldLayout columnWidths {};
+    std::uint32_t summaryPageCount = 0;
+    // Byte offset of the opening line of object N at index N − 1.
+    std::array<std::uint32_t, kMaxPdfObjects> objectOffsets {};
+    std::uint32_t nextObjectNumber = 1;
+    std::uint32_t crossReferenceOffset = 0;
+    std::uint32_t streamStart = 0;
+    std::uint32_t streamEnd = 0;
+    std::uint32_t fontCount = 0;
+    // Position of the rightmost summary column with a width.
+    std::uint32_t lastVisibleColumn = 0;
+    std::uint32_t pagesObject = 0;
+    std::uint32_t resourcesObject = 0;
+    std::uint32_t firstSummaryPageObject = 0;
+    std::uint32_t firstObjectAfterSummaryPages = 0;
+    std::uint32_t firstDetailPageObject = 0;
+};
+
+// Opens the document on a path (replaced only when FinishPdf succeeds) or on a device the
+// caller keeps, and writes the header line "%PDF-1.1    ".
+HRESULT OpenPdf(PdfWriter& writer, QStringView path);
+HRESULT OpenPdfOnDevice(PdfWriter& writer, QIODevice* device);
+
+HRESULT WritePdfBytes(PdfWriter& writer, const void* data, std::size_t length);
+HRESULT WritePdfText(PdfWriter& writer, const QByteArray& text);
+// Formats into a buffer of `capacity` bytes (see FormatPdfText) and writes the result.
+HRESULT WritePdfFormatted(PdfWriter& writer, std::size_t capacity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+
+// "N 0 obj" with the next number, whose offset is recorded; fails past kMaxPdfObjects.
+HRESULT BeginObject(PdfWriter& writer);
+HRESULT EndObject(PdfWriter& writer);
+HRESULT BeginStream(PdfWriter& writer);
+// "endstream" follows the last data byte directly: the data has no line end of its own.
+HRESULT EndStream(PdfWriter& writer);
+// The byte count of the last stream as an object of its own; an empty stream fails.
+HRESULT WriteLengthObject(PdfWriter& writer);
+// A dictionary object; the body is whole lines, each ending in CR LF.
+HRESULT WriteSimpleObject(PdfWriter& writer, const QByteArray& body);
+
+// A page's content stream: the object opens with its length as a reference to the object
+// that follows the stream, whose value EndContentStream writes once the bytes are counted.
+HRESULT BeginContentStream(PdfWriter& writer);
+HRESULT EndContentStream(PdfWriter& writer);
+
+// The cross-reference table and the trailer, then the output is closed: put in place on
+// success, dropped on failure, so that only a whole document ever replaces a file.
+HRESULT FinishPdf(PdfWriter& writer);
+
+} // namespace fdx

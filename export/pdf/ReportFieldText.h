@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ExpenseRecord.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace fdx {
+
+// A field of an expense as the report shows it (field is a ReportField number): the date
+// as month/day/year, the amount in the user's currency format, the texts through
+// SanitizeReportText. A date or amount that cannot be formatted, or an unknown field, is
+// empty.
+QString ReportFieldText(const ExpenseRecord& record, std::uint32_t field);
+
+// The column label of a field: "Date", "Amount", "Vendor", the two user field names,
+// "Description"; empty for an unknown field.
+QString ReportFieldLabel(std::uint32_t field, const QString& field1Name, const QString& field2Name);
+
+// The user's names of field 1 and field 2, each empty when it cannot be read.
+void ReadFieldNames(QString& field1Name, QString& field2Name);
+
+} // namespace fdx

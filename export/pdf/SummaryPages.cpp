@@ -1,0 +1,193 @@
+#include "SummaryPages.h"
+
+#include "PdfImagePlacement.h"
+#include "PdfStandardObjects.h"
+#include "PdfTextStyles.h"
+#include "ReportCells.h"
+#include "ReportFieldText.h"
+#include "ReportLayout.h"
+
+#include <algorithm>
+#include <array>
+
+namespace fdx {
+
+namespace {
+
+using L = PdfLayout;
+using ColumnWidths = std::array<std::uint32_t, 6>;
+
+// Percent of the usable table width, in single precision and truncated: 14, 10, 38, 14, 24
+// give 73, 52, 199, 73 and 126 points.
+HRESULT ComputeColumnWidths(const FieldLayout& percent, ColumnWidths& widths)
+{
+    const float usable = static_cast<float>(L::kTableRight - L::kTableLeft);
+    for (std::size_t i = 0; i < widths.size(); ++i) {
+        const float width = static_cast<float>(percent.column[i]) * 0.01f * usable;
+        // A percentage whose points do not fit 32 bits cannot be drawn, and converting it
+        // would be undefined.
+        if (!(width < 4294967296.0f))
+            return E_FAIL;
+        widths[i] = static_cast<std::uint32_t>(width);
+    }
+    return S_OK;
+}
+
+HRESULT WriteTitle(PdfWriter& writer, const QByteArray& title, std::uint32_t& y)
+{
+    QByteArray block;
+    if (FAILED(TitleText(L::kTitleX, y, writer.colorScheme.titleText, title, block)))
+        return E_FAIL;
+    y -= L::kTitleDrop;
+    return WriteTextCell(writer, block, L::kInfoLabelX, y, L::kTitleCellWidth, false, true, 0, false);
+}
+
+HRESULT WriteInfoRow(PdfWriter& writer, const InfoRow& row, bool last, std::uint32_t y)
+{
+    const std::uint32_t text = writer.colorScheme.mainText;
+    QByteArray block;
+    if (FAILED(BodyText(L::kInfoLabelX, y, text, row.label, block))
+        || FAILED(WriteTextCell(
+            writer, block, L::kInfoLabelX, y, L::kInfoLabelCellWidth, true, true, last ? kCornerBottomLeft : 0, true))
+        || FAILED(BodyTextNarrow(L::kInfoValueX, y, text, row.value, block))
+        || FAILED(WriteTextCell(
+            writer, block, L::kInfoValueX, y, L::kInfoValueCellWidth, true, true, last ? kCornerBottomRight : 0, true)))
+        return E_FAIL;
+    return WriteRowEnd(writer, L::kInfoValueX - L::kCellOffset + L::kInfoValueCellWidth, L::kInfoRowEnd, y);
+}
+
+HRESULT WriteInfoBlock(PdfWriter& writer, const std::vector<InfoRow>& rows, std::uint32_t& y)
+{
+    if (rows.empty())
+        return S_OK;
+    QByteArray block;
+    if (FAILED(HeaderTextNarrow(L::kInfoLabelX, y, writer.colorScheme.alternateText, "Report Information", block))
+        || FAILED(WriteTextCell(
+            writer, block, L::kInfoLabelX, y, L::kInfoHeaderCellWidth, true, true, kCornerTopLeft | kCornerTopRight, false)))
+        return E_FAIL;
+    y -= L::kRowHeight;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (FAILED(WriteInfoRow(writer, rows[i], i + 1 == rows.size(), y)))
+            return E_FAIL;
+        y -= L::kRowHeight;
+    }
+    return S_OK;
+}
+
+HRESULT WriteLogo(PdfWriter& writer, const std::optional<LogoSize>& logo)
+{
+    if (!logo)
+        return S_OK;
+    QByteArray snippet;
+    if (FAILED(LogoPlacement(logo->width, logo->height, snippet)))
+        return E_FAIL;
+    return WritePdfText(writer, snippet);
+}
+
+HRESULT WriteTableHeader(PdfWriter& writer, const ColumnWidths& widths, std::uint32_t y)
+{
+    QString field1Name;
+    QString field2Name;
+    ReadFieldNames(field1Name, field2Name);
+    std::uint32_t x = L::kTableLeft;
+    QByteArray block;
+    for (std::uint32_t i = 0; i < widths.size(); ++i) {
+        if (widths[i] == 0)
+            continue;
+        const QString label = ReportFieldLabel(writer.columnOrder.column[i], field1Name, field2Name);
+        if (FAILED(HeaderText(x, y, writer.colorScheme.alternateText, label, block))
+            || FAILED(WriteTextCell(writer, block, x, y, widths[i], true, true, kCornerTopLeft | kCornerTopRight, false)))
+            return E_FAIL;
+        writer.lastVisibleColumn = i;
+        x += widths[i];
+    }
+    return S_OK;
+}
+
+HRESULT WriteTableRow(
+    PdfWriter& writer, const ColumnWidths& widths, const ExpenseRecord& record, bool lastOnPage, std::uint32_t y)
+{
+    std::uint32_t x = L::kTableLeft;
+    QByteArray block;
+    for (std::uint32_t i = 0; i < widths.size(); ++i) {
+        if (widths[i] == 0)
+            continue;
+        CornerMask corners = 0;
+        if (lastOnPage) {
+            corners |= i == 0 ? kCornerBottomLeft : 0;
+            corners |= i == writer.lastVisibleColumn ? kCornerBottomRight : 0;
+        }
+        const QString text = ReportFieldText(record, writer.columnOrder.column[i]);
+        if (FAILED(BodyText(x, y, writer.colorScheme.mainText, text, block))
+            || FAILED(WriteTextCell(writer, block, x, y, widths[i], true, true, corners, true)))
+            return E_FAIL;
+        x += widths[i];
+    }
+    return WriteRowEnd(writer, x - L::kCellOffset, L::kTableRowEnd, y);
+}
+
+// The exact sum of the rows, so the total always equals what the rows add up to.
+HRESULT WriteTotal(PdfWriter& writer, const ExpenseList& list, std::uint32_t lastRowY)
+{
+    const std::uint32_t y = lastRowY - L::kTotalGap;
+    MoneyAmount total;
+    HRESULT hr = SplitAmount(list.SumAmounts(), total);
+    if (FAILED(hr))
+        return hr;
+    QByteArray block;
+    if (FAILED(BodyText(L::kTotalLabelX, y, writer.colorScheme.alternateText, u"TOTAL:", block))
+        || FAILED(WriteTextCell(
+            writer, block, L::kTotalLabelX, y, L::kTotalLabelWidth, true, true, kCornerTopLeft | kCornerBottomLeft, false))
+        || FAILED(TotalAmountText(L::kTotalAmountX, y, writer.colorScheme.mainText, total, block)))
+        return E_FAIL;
+    return WriteTextCell(
+        writer, block, L::kTotalAmountX, y, L::kTotalAmountWidth, true, true, kCornerTopRight | kCornerBottomRight, true);
+}
+
+HRESULT WritePageContent(PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings,
+    const std::optional<LogoSize>& logo, const ColumnWidths& widths, std::uint32_t page, ReportProgress& progress)
+{
+    std::uint32_t y = L::kFurtherPageTop;
+    if (page == 0) {
+        y = L::kFirstPageTop;
+        if (FAILED(WriteTitle(writer, settings.title, y)) || FAILED(WriteInfoBlock(writer, settings.infoRows, y))
+            || FAILED(WriteLogo(writer, logo)))
+            return E_FAIL;
+        y -= L::kInfoGap;
+    }
+    if (FAILED(WriteTableHeader(writer, widths, y)))
+        return E_FAIL;
+    const std::uint32_t first = FirstRowOfSummaryPage(page);
+    const bool lastPage = page + 1 == writer.summaryPageCount;
+    const std::uint32_t end = lastPage ? list.count() : std::min(FirstRowOfSummaryPage(page + 1), list.count());
+    std::uint32_t rowY = y - L::kRowHeight;
+    std::uint32_t lastRowY = rowY;
+    for (std::uint32_t row = first; row < end; ++row) {
+        if (FAILED(WriteTableRow(writer, widths, *list.entry(row), row + 1 == end, rowY)))
+            return E_FAIL;
+        lastRowY = rowY;
+        rowY -= L::kRowHeight;
+        progress.step();
+    }
+    return lastPage ? WriteTotal(writer, list, lastRowY) : S_OK;
+}
+
+} // namespace
+
+HRESULT WriteSummaryPages(PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings,
+    const std::optional<LogoSize>& logo, ReportProgress& progress)
+{
+    ColumnWidths widths {};
+    HRESULT hr = ComputeColumnWidths(writer.columnWidths, widths);
+    if (FAILED(hr))
+        return hr;
+    for (std::uint32_t page = 0; page < writer.summaryPageCount; ++page) {
+        if (FAILED(hr = WriteSummaryPageObject(writer)) || FAILED(hr = BeginContentStream(writer))
+            || FAILED(hr = WritePageContent(writer, list, settings, logo, widths, page, progress))
+            || FAILED(hr = EndContentStream(writer)))
+            return hr;
+    }
+    return S_OK;
+}
+
+} // namespace fdx

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ExpenseList.h"
+#include "HResult.h"
+#include "PdfWriter.h"
+#include "ReportProgress.h"
+#include "ReportSettings.h"
+
+#include <cstdint>
+#include <optional>
+
+namespace fdx {
+
+// Pixel size of the logo image written as /ImgLogo.
+struct LogoSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// Every summary page of the statement: the title, the "Report Information" block and the
+// logo on the first page, on each page the table header and its rows (22 on the first page,
+// then 30), and the total on the last one. Each page is its dictionary, its content stream
+// and the stream's length. One progress step per row.
+HRESULT WriteSummaryPages(PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings,
+    const std::optional<LogoSize>& logo, ReportProgress& progress);
+
+} // namespace fdx

@@ -1,0 +1,124 @@
+#include "PdfStandardObjects.h"
+
+#include "PdfTestSupport.h"
+
+namespace fdx {
+namespace {
+
+using test::WriterOnBuffer;
+
+TEST(PdfStandardObjectsTest, FontObjectNamesTheFontAndItsEncoding)
+{
+    WriterOnBuffer out;
+    out.writer().nextObjectNumber = 3;
+    std::uint32_t number = 0;
+    ASSERT_EQ(WriteFontObject(out.writer(), 4, 1, number), S_OK);
+    EXPECT_EQ(number, 3u);
+    EXPECT_EQ(out.writer().fontCount, 1u);
+    EXPECT_EQ(out.take(),
+        QByteArray("3 0 obj\r\n<<\r\n/Type /Font\r\n/Subtype /Type1\r\n/Name /F1\r\n/BaseFont /Times-Roman\r\n"
+                   "/Encoding /WinAnsiEncoding\r\n>>\r\nendobj\r\n"));
+}
+
+TEST(PdfStandardObjectsTest, FontIndexOutsideTheStandardFontsFails)
+{
+    WriterOnBuffer out;
+    std::uint32_t number = 0;
+    EXPECT_EQ(WriteFontObject(out.writer(), 12, 1, number), E_FAIL);
+    EXPECT_TRUE(out.take().isEmpty());
+    EXPECT_EQ(out.writer().fontCount, 0u);
+}
+
+TEST(PdfStandardObjectsTest, PageTreeListsSummaryThenDetailPages)
+{
+    struct Case {
+        std::uint32_t firstSummary, summaryPages, firstDetail, detailPages;
+        const char* kids;
+        const char* count;
+    };
+    const Case cases[] = {
+        { 7, 1, 12, 0, "/Kids [ 7 0 R  ]", "/Count 1" },
+        { 9, 2, 17, 0, "/Kids [ 9 0 R 12 0 R  ]", "/Count 2" },
+        { 9, 1, 14, 2, "/Kids [ 9 0 R 14 0 R 19 0 R  ]", "/Count 3" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kids);
+        WriterOnBuffer out;
+        out.writer().nextObjectNumber = 2;
+        std::uint32_t number = 0;
+        ASSERT_EQ(WritePagesObject(out.writer(), c.firstSummary, c.summaryPages, c.firstDetail, c.detailPages, number), S_OK);
+        EXPECT_EQ(number, 2u);
+        EXPECT_EQ(out.take(),
+            "2 0 obj\r\n<<\r\n" + QByteArray(c.kids) + "\r\n" + c.count
+                + "\r\n/Type /Pages\r\n/MediaBox [ 0 0 612 792 ]\r\n>>\r\nendobj\r\n");
+    }
+}
+
+TEST(PdfStandardObjectsTest, ResourcesNameLogoReceiptsAndFonts)
+{
+    WriterOnBuffer out;
+    out.writer().nextObjectNumber = 6;
+    out.writer().fontCount = 2;
+    std::uint32_t number = 0;
+    ASSERT_EQ(WriteResourcesObject(out.writer(), 6, 12, 2, 3, true, number), S_OK);
+    EXPECT_EQ(number, 6u);
+    EXPECT_EQ(out.take(),
+        QByteArray("6 0 obj\r\n<<\r\n/ProcSet [ /PDF /Text /ImageC]\r\n"
+                   "/XObject << /ImgLogo 7 0 R /Img1 12 0 R /Img2 17 0 R  >>\r\n"
+                   "/Font << /F1 3 0 R\r\n/F2 4 0 R\r\n>>\r\n>>\r\nendobj\r\n"));
+}
+
+TEST(PdfStandardObjectsTest, ResourcesWithoutImagesKeepAnEmptyImageList)
+{
+    WriterOnBuffer out;
+    out.writer().nextObjectNumber = 6;
+    std::uint32_t number = 0;
+    ASSERT_EQ(WriteResourcesObject(out.writer(), 6, 10, 0, 3, false, number), S_OK);
+    EXPECT_TRUE(out.take().contains("/XObject <<  >>\r\n/Font << >>\r\n"));
+}
+
+// The image list grows by 13 to 16 bytes a receipt; past the dictionary's 2048 bytes the
+// object must fail whole rather than name a cut-off list.
+TEST(PdfStandardObjectsTest, ResourcesTooLongForTheirBufferFailBeforeWriting)
+{
+    const struct {
+        std::uint32_t detailPages;
+        HRESULT result;
+    } cases[] = { { 120, S_OK }, { 140, E_FAIL } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.detailPages);
+        WriterOnBuffer out;
+        out.writer().nextObjectNumber = 6;
+        out.writer().fontCount = 2;
+        std::uint32_t number = 0;
+        EXPECT_EQ(WriteResourcesObject(out.writer(), 6, 12, c.detailPages, 3, true, number), c.result);
+        const QByteArray written = out.take();
+        if (SUCCEEDED(c.result)) {
+            EXPECT_TRUE(written.contains("/Img120 607 0 R  >>"));
+        } else {
+            EXPECT_TRUE(written.isEmpty());
+            EXPECT_EQ(out.writer().nextObjectNumber, 6u);
+        }
+    }
+}
+
+TEST(PdfStandardObjectsTest, PageDictionariesNameContentsAndResources)
+{
+    WriterOnBuffer out;
+    PdfWriter& writer = out.writer();
+    writer.nextObjectNumber = 7;
+    ASSERT_EQ(WriteSummaryPageObject(writer), S_OK);
+    EXPECT_EQ(out.take(),
+        QByteArray("7 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 2 0 R\r\n/Contents 8 0 R\r\n/Resources 6 0 R\r\n"
+                   ">>\r\nendobj\r\n"));
+    writer.nextObjectNumber = 14;
+    writer.pagesObject = 2;
+    writer.resourcesObject = 6;
+    ASSERT_EQ(WriteDetailPageObject(writer, 14), S_OK);
+    EXPECT_EQ(out.take(),
+        QByteArray("14 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 2 0 R\r\n/Contents 15 0 R\r\n/Resources 6 0 R\r\n"
+                   ">>\r\nendobj\r\n"));
+}
+
+} // namespace
+} // namespace fdx

@@ -1,0 +1,176 @@
+#include "PdfTestSupport.h"
+
+#include "Locale.h"
+#include "TextCodec.h"
+
+#include <QProcess>
+
+#include <turbojpeg.h>
+
+#include <clocale>
+#include <vector>
+
+namespace fdx::test {
+
+namespace {
+
+// The program runs with the C library in the user's locale (QCoreApplication sets it), so
+// the tests do too: run under LANG=de_DE.UTF-8, a comma-decimal locale must not reach any
+// number in a document.
+class UserLocaleEnvironment : public testing::Environment {
+public:
+    void SetUp() override { std::setlocale(LC_ALL, ""); }
+};
+
+[[maybe_unused]] testing::Environment* const kUserLocale = testing::AddGlobalTestEnvironment(new UserLocaleEnvironment);
+
+} // namespace
+
+QByteArray CurrencyBytes(double amount)
+{
+    return ToWindows1252(FormatLocaleCurrency(amount));
+}
+
+QByteArray MakeJpeg(int width, int height, bool grey)
+{
+    const int channels = grey ? 1 : 3;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * channels);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<unsigned char>((i * 37) % 251);
+    tjhandle handle = tjInitCompress();
+    unsigned char* jpeg = nullptr;
+    unsigned long size = 0;
+    const int result = tjCompress2(handle, pixels.data(), width, 0, height, grey ? TJPF_GRAY : TJPF_RGB, &jpeg, &size,
+        grey ? TJSAMP_GRAY : TJSAMP_420, 75, 0);
+    QByteArray bytes;
+    if (result == 0)
+        bytes = QByteArray(reinterpret_cast<const char*>(jpeg), static_cast<qsizetype>(size));
+    tjFree(jpeg);
+    tjDestroy(handle);
+    return bytes;
+}
+
+QByteArray ObjectText(const QByteArray& pdf, std::uint32_t number)
+{
+    const QByteArray opening = QByteArray::number(number) + " 0 obj\r\n";
+    // Every opening line follows a line end, the first one the header's.
+    qsizetype start = pdf.indexOf("\n" + opening);
+    if (start < 0)
+        return {};
+    ++start;
+    const QByteArray closing = "endobj\r\n";
+    const qsizetype end = pdf.indexOf(closing, start);
+    if (end < 0)
+        return {};
+    return pdf.mid(start, end + closing.size() - start);
+}
+
+QList<QByteArray> CrossReferenceLines(const QByteArray& pdf)
+{
+    const qsizetype start = pdf.lastIndexOf("startxref\r\n");
+    if (start < 0)
+        return {};
+    const qsizetype offset = pdf.mid(start + 11).split('\r').value(0).toLongLong();
+    if (!pdf.mid(offset).startsWith("xref\r\n0 "))
+        return {};
+    const qsizetype countStart = offset + 8;
+    const qsizetype countEnd = pdf.indexOf("\r\n", countStart);
+    const int count = pdf.mid(countStart, countEnd - countStart).toInt();
+    QList<QByteArray> lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(pdf.mid(countEnd + 2 + 20 * i, 20));
+    return lines;
+}
+
+std::uint32_t TrailerSize(const QByteArray& pdf)
+{
+    const qsizetype at = pdf.lastIndexOf("/Size ");
+    if (at < 0)
+        return 0;
+    return pdf.mid(at + 6).split('\r').value(0).toUInt();
+}
+
+namespace {
+
+// The referenced length object's value, when the object's dictionary names one.
+bool StreamLength(const QByteArray& pdf, const QByteArray& object, qsizetype& length)
+{
+    const qsizetype at = object.indexOf("/Length ");
+    const qsizetype stream = object.indexOf(">>\r\nstream\r\n");
+    if (at < 0 || stream < 0 || at > stream)
+        return false;
+    const QList<QByteArray> words = object.mid(at + 8, stream - at - 8).simplified().split(' ');
+    if (words.size() < 3 || words[1] != "0" || words[2] != "R")
+        return false;
+    const QByteArray lengthObject = ObjectText(pdf, words[0].toUInt());
+    length = lengthObject.mid(lengthObject.indexOf("obj\r\n") + 5).split('\r').value(0).toLongLong();
+    return true;
+}
+
+} // namespace
+
+QByteArray StreamOf(const QByteArray& pdf, std::uint32_t number)
+{
+    const QByteArray opening = QByteArray::number(number) + " 0 obj\r\n";
+    const qsizetype start = pdf.indexOf("\n" + opening);
+    if (start < 0)
+        return {};
+    const QByteArray head = pdf.mid(start + 1, 400);
+    qsizetype length = 0;
+    if (!StreamLength(pdf, head, length))
+        return {};
+    const qsizetype data = start + 1 + head.indexOf(">>\r\nstream\r\n") + 12;
+    return pdf.mid(data, length);
+}
+
+QList<std::uint32_t> PageObjects(const QByteArray& pdf)
+{
+    const QByteArray tree = ObjectText(pdf, 2);
+    const qsizetype open = tree.indexOf("/Kids [");
+    const qsizetype close = tree.indexOf("]", open);
+    QList<std::uint32_t> pages;
+    const QList<QByteArray> words = tree.mid(open + 7, close - open - 7).simplified().split(' ');
+    for (qsizetype i = 0; i + 2 < words.size(); i += 3)
+        pages.append(words[i].toUInt());
+    return pages;
+}
+
+void ExpectWellFormed(const QByteArray& pdf)
+{
+    EXPECT_TRUE(pdf.startsWith("%PDF-1.1    \r\n"));
+    EXPECT_TRUE(pdf.endsWith("%%EOF\r\n"));
+    const QList<QByteArray> lines = CrossReferenceLines(pdf);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(TrailerSize(pdf), static_cast<std::uint32_t>(lines.size()));
+    EXPECT_EQ(lines[0], QByteArray("0000000000 65535 f\r\n"));
+    for (qsizetype number = 1; number < lines.size(); ++number) {
+        SCOPED_TRACE(testing::Message() << "object " << number);
+        ASSERT_EQ(lines[number].size(), 20);
+        ASSERT_TRUE(lines[number].endsWith(" 00000 n\r\n"));
+        const qsizetype offset = lines[number].left(10).toLongLong();
+        const QByteArray opening = QByteArray::number(number) + " 0 obj\r\n";
+        ASSERT_EQ(pdf.mid(offset, opening.size()), opening);
+        const QByteArray head = pdf.mid(offset, 400);
+        qsizetype length = 0;
+        if (!StreamLength(pdf, head, length))
+            continue;
+        const qsizetype data = offset + head.indexOf(">>\r\nstream\r\n") + 12;
+        EXPECT_GT(length, 0);
+        EXPECT_EQ(pdf.mid(data + length, 11), QByteArray("endstream\r\n"));
+    }
+}
+
+ToolResult RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    ToolResult result;
+    if (!process.waitForFinished(60000))
+        return result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = process.readAll();
+    return result;
+}
+
+} // namespace fdx::test

@@ -1,0 +1,63 @@
+#include "SanitizeReportText.h"
+#include "WrapText.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace fdx {
+namespace {
+
+TEST(SanitizeReportTextTest, MarkupCharactersBecomeBlanksAndAmpersandsPlus)
+{
+    const struct {
+        const char16_t* text;
+        const char16_t* sanitized;
+    } cases[] = {
+        { u"Smith & Sons (Deli)", u"Smith + Sons  Deli " },
+        { u"\"Quote\" it's <b>/\\", u" Quote  it s  b   " },
+        { u"Caf\u00e9 #1, 50% off", u"Caf\u00e9 #1, 50% off" },
+        { u"", u"" },
+    };
+    for (const auto& c : cases) {
+        const QString sanitized = SanitizeReportText(QStringView(c.text));
+        EXPECT_EQ(sanitized, QString::fromUtf16(c.sanitized));
+        EXPECT_EQ(sanitized.size(), QStringView(c.text).size());
+    }
+}
+
+std::vector<std::uint32_t> Wrapped(const QString& text)
+{
+    std::vector<std::uint32_t> lines;
+    EXPECT_EQ(WrapText(text, lines), S_OK);
+    EXPECT_EQ(std::accumulate(lines.begin(), lines.end(), 0u), static_cast<std::uint32_t>(text.size()));
+    return lines;
+}
+
+// 57 characters of 7 pixels fit into 400 pixels.
+TEST(WrapTextTest, LinesBreakAtABlankNearTheEndOrWhereTheMeasureEnds)
+{
+    const QString words = QStringLiteral("word ").repeated(40); // a blank every five characters
+    const struct {
+        QString text;
+        std::vector<std::uint32_t> lines;
+    } cases[] = {
+        { QString(), { 0 } },
+        { QString(57, QLatin1Char('a')), { 57 } },
+        { QString(58, QLatin1Char('a')), { 57, 1 } },
+        { QString(200, QLatin1Char('a')), { 57, 57, 57, 29 } },
+        // Blanks at 4, 9, … 54, 59: the search from 57 down finds 54, and the next line
+        // starts with that blank.
+        { words, { 54, 55, 55, 36 } },
+        // A blank 9 back is still found, 10 back is not.
+        { QString(48, QLatin1Char('a')) + QLatin1Char(' ') + QString(20, QLatin1Char('b')), { 48, 21 } },
+        { QString(47, QLatin1Char('a')) + QLatin1Char(' ') + QString(20, QLatin1Char('b')), { 57, 11 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        EXPECT_EQ(Wrapped(c.text), c.lines);
+    }
+}
+
+} // namespace
+} // namespace fdx

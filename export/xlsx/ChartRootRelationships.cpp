@@ -1,0 +1,15 @@
+#include "ChartWorkbookParts.h"
+#include "OpenXmlNames.h"
+#include "PackageElements.h"
+
+namespace fdx {
+
+void WriteChartRootRelationships(XmlEmitter& xml)
+{
+    xml.Declaration(XmlDeclaration::Plain);
+    RelationshipsStart(xml);
+    RelationshipElement(xml, u"rId1", kOfficeDocumentRelationship, u"/xl/workbook.xml", EmptyClose::BlankSlash);
+    xml.EndTag(u"Relationships");
+}
+
+} // namespace fdx

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DataWorkbookParts.h"
+#include "ExpenseList.h"
+#include "OutputFile.h"
+#include "PivotValues.h"
+#include "ReportProgress.h"
+#include "SummarySettings.h"
+#include "XlsxPartWriter.h"
+
+#include <cstdint>
+
+namespace fdx {
+
+// The parts of the data workbook, each written to its temporary file. The content types,
+// the workbook and its relationships depend on the expense count and whether receipt
+// sheets are written, so they take those as arguments and their plain forms answer
+// E_NOTIMPL.
+class DataPartWriter final : public XlsxPartWriter {
+public:
+    explicit DataPartWriter(const ExpenseList& list);
+
+    HRESULT WriteContentTypes() override;
+    HRESULT WriteRootRelationships() override;
+    HRESULT WriteStyles() override;
+    HRESULT WriteWorkbook() override;
+    HRESULT WriteWorkbookRelationships() override;
+
+    HRESULT WriteContentTypes(std::uint32_t expenseCount, bool receipts);
+    HRESULT WriteWorkbook(std::uint32_t expenseCount, bool receipts);
+    HRESULT WriteWorkbookRelationships(std::uint32_t expenseCount, bool receipts);
+    HRESULT WriteSummarySheet(const SummarySettings& settings, bool tabular, ReportProgress& progress);
+    HRESULT WriteReceiptSheet(std::uint32_t k, const ReceiptInfo& receipt);
+    HRESULT WriteReceiptSheetRelationships(std::uint32_t k);
+    HRESULT WriteReceiptDrawing(std::uint32_t k);
+    HRESULT WriteReceiptDrawingRelationships(std::uint32_t k);
+
+private:
+    OutputFile m_output;
+    PivotValues m_pivotValues;
+    const ExpenseList& m_list;
+};
+
+} // namespace fdx

@@ -1,0 +1,15 @@
+#include "DataWorkbookParts.h"
+#include "OpenXmlNames.h"
+#include "PackageElements.h"
+
+namespace fdx {
+
+void WriteDataRootRelationships(XmlEmitter& xml)
+{
+    xml.Declaration(XmlDeclaration::Plain);
+    RelationshipsStart(xml);
+    RelationshipElement(xml, u"rId1", kOfficeDocumentRelationship, u"/xl/workbook.xml", EmptyClose::BlankSlash);
+    xml.EndTag(u"Relationships");
+}
+
+} // namespace fdx

@@ -1,0 +1,164 @@
+#include "ExportXlsxData.h"
+
+#include "AppPaths.h"
+#include "DataPartWriter.h"
+#include "ImageCodec.h"
+#include "PlaceholderReceipt.h"
+#include "RecordFile.h"
+#include "ReportOutputProbe.h"
+#include "TempPart.h"
+#include "Trace.h"
+#include "UserPrompt.h"
+#include "ZipWriter.h"
+
+// The package, in the order of its entries:
+//
+//   xl/
+//   xl/styles.xml
+//   xl/workbook.xml
+//   xl/worksheets/
+//   xl/worksheets/sheet1.xml              the sheet "Expenses"
+//   xl/_rels/
+//   xl/_rels/workbook.xml.rels
+//   [Content_Types].xml
+//   _rels/
+//   _rels/.rels
+//   xl/media/                             only with receipts and at least one expense; then
+//   xl/media/image<k>.jpeg                for each expense k = 1 … n in list order
+//   xl/worksheets/sheet<k+1>.xml
+//   xl/worksheets/_rels/sheet<k+1>.xml.rels
+//   xl/drawings/drawing<k>.xml
+//   xl/drawings/_rels/drawing<k>.xml.rels
+
+namespace fdx {
+
+namespace {
+
+HRESULT AddDirectory(ZipWriter& zip, QStringView name)
+{
+    return AddFileEntry(zip, {}, name, true);
+}
+
+HRESULT AddPart(ZipWriter& zip, HRESULT written, QStringView partName)
+{
+    return FAILED(written) ? written : AddTempPart(zip, partName);
+}
+
+// The receipt of the expense, or the placeholder picture when it has none that can be read;
+// only one is held at a time.
+class ReceiptPicture {
+public:
+    explicit ReceiptPicture(const ExpenseId& id)
+    {
+        if (FAILED(ReadJPEGFromCache(id, m_read, m_length))) {
+            m_read = nullptr;
+            m_length = 0;
+        }
+    }
+    ~ReceiptPicture() { fdx_free(m_read); }
+
+    ReceiptPicture(const ReceiptPicture&) = delete;
+    ReceiptPicture& operator=(const ReceiptPicture&) = delete;
+
+    const std::uint8_t* bytes() const
+    {
+        return m_read ? m_read : reinterpret_cast<const std::uint8_t*>(PlaceholderReceiptJpeg().constData());
+    }
+    std::uint32_t length() const { return m_read ? m_length : static_cast<std::uint32_t>(PlaceholderReceiptJpeg().size()); }
+
+private:
+    std::uint8_t* m_read = nullptr;
+    std::uint32_t m_length = 0;
+};
+
+HRESULT AddReceipt(ZipWriter& zip, DataPartWriter& parts, const ExpenseRecord& record, std::uint32_t k)
+{
+    ReceiptInfo info;
+    {
+        const ReceiptPicture picture(record.id);
+        if (FAILED(GetJpegDimensions(picture.bytes(), picture.length(), info.width, info.height)))
+            info = {};
+        const HRESULT hr = AddMemoryEntry(zip, picture.bytes(), picture.length(), ReceiptImagePart(k));
+        if (FAILED(hr))
+            return hr;
+    }
+    HRESULT hr = AddPart(zip, parts.WriteReceiptSheet(k, info), ReceiptSheetPart(k));
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteReceiptSheetRelationships(k), ReceiptSheetRelationshipsPart(k));
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteReceiptDrawing(k), ReceiptDrawingPart(k));
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteReceiptDrawingRelationships(k), ReceiptDrawingRelationshipsPart(k));
+    return hr;
+}
+
+HRESULT WritePackage(ZipWriter& zip, const ExpenseList& list, const SummarySettings& settings, bool receipts, bool tabular,
+    ReportProgress& progress)
+{
+    DataPartWriter parts(list);
+    const std::uint32_t n = list.count();
+    HRESULT hr = AddDirectory(zip, u"xl/");
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteStyles(), kStylesPart);
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteWorkbook(n, receipts), kWorkbookPart);
+    if (SUCCEEDED(hr))
+        hr = AddDirectory(zip, u"xl/worksheets/");
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteSummarySheet(settings, tabular, progress), kSummarySheetPart);
+    if (SUCCEEDED(hr))
+        hr = AddDirectory(zip, u"xl/_rels/");
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteWorkbookRelationships(n, receipts), kWorkbookRelationshipsPart);
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteContentTypes(n, receipts), kContentTypesPart);
+    if (SUCCEEDED(hr))
+        hr = AddDirectory(zip, u"_rels/");
+    if (SUCCEEDED(hr))
+        hr = AddPart(zip, parts.WriteRootRelationships(), kRootRelationshipsPart);
+    if (FAILED(hr) || !receipts || n == 0)
+        return hr;
+
+    hr = AddDirectory(zip, u"xl/media/");
+    for (std::uint32_t k = 1; SUCCEEDED(hr) && k <= n; ++k) {
+        hr = AddReceipt(zip, parts, *list.entry(k - 1), k);
+        if (SUCCEEDED(hr))
+            progress.step();
+    }
+    return hr;
+}
+
+} // namespace
+
+HRESULT ExportXlsxData(
+    const ExpenseList& list, QStringView outputPath, bool receipts, bool tabular, bool& messageShown, Progress* progress)
+{
+    messageShown = false;
+    if (!CanWriteReportTo(outputPath)) {
+        messageShown = true;
+        CurrentPrompt().showMessage(
+            QString::fromUtf16(kUnableToGenerateXlsxText), QString::fromUtf16(kUnableToGenerateXlsxTitle), PromptIcon::Error);
+        return E_FAIL;
+    }
+
+    SummarySettings settings;
+    HRESULT hr = ReadSummarySettings(settings);
+    if (FAILED(hr))
+        return hr;
+    QString folder;
+    hr = GetExportFolder(ExportKind::DataWorkbook, folder);
+    if (FAILED(hr))
+        return hr;
+
+    ReportProgress steps(progress, receipts ? 2 * list.count() : list.count());
+    ZipWriter zip;
+    hr = CreateZip(zip, outputPath);
+    if (SUCCEEDED(hr))
+        hr = WritePackage(zip, list, settings, receipts, tabular, steps);
+    if (SUCCEEDED(hr))
+        hr = FinishZip(zip);
+    ReleaseZip(zip);
+    return hr;
+}
+
+} // namespace fdx

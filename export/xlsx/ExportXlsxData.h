@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ExpenseList.h"
+#include "HResult.h"
+#include "Progress.h"
+
+#include <QStringView>
+
+namespace fdx {
+
+inline constexpr char16_t kUnableToGenerateXlsxText[]
+    = u"Unable to generate XLSX.  Is Excel viewer already open with a file with this same name?";
+inline constexpr char16_t kUnableToGenerateXlsxTitle[] = u"Message";
+
+// Writes the listed expenses as a spreadsheet workbook at `outputPath`: the sheet "Expenses"
+// (the plain table, or with `tabular` the table pivoted on the field of ExpenseFieldPivot)
+// and, with `receipts`, one sheet per expense showing its receipt photograph.
+//
+// `messageShown` is set only when the output cannot be created and the user has been told
+// so; on any other failure the caller reports it. `progress`, when given, is advanced once
+// per expense row and once per receipt sheet. A failed export leaves the file that stood at
+// the path before.
+HRESULT ExportXlsxData(const ExpenseList& list, QStringView outputPath, bool receipts, bool tabular, bool& messageShown,
+    Progress* progress = nullptr);
+
+} // namespace fdx

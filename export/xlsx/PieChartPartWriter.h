@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ChartPartWriter.h"
+#include "ExpenseList.h"
+#include "ReportProgress.h"
+#include "SettingsTable.h"
+
+namespace fdx {
+
+// The pie of the amounts per distinct text of field 1 or field 2, on the sheet
+// "Expense Trends".
+class PieChartPartWriter final : public ChartPartWriter {
+public:
+    // `field` is ReportField::Field1 or ReportField::Field2. Each expense steps the progress.
+    PieChartPartWriter(const ExpenseList& list, ReportField field, ReportProgress& progress);
+
+    HRESULT WriteChart() override;
+
+private:
+    const ExpenseList& m_list;
+    ReportField m_field;
+    ReportProgress& m_progress;
+};
+
+} // namespace fdx

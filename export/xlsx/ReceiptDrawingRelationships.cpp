@@ -1,0 +1,15 @@
+#include "DataWorkbookParts.h"
+#include "OpenXmlNames.h"
+#include "PackageElements.h"
+
+namespace fdx {
+
+void WriteReceiptDrawingRelationships(XmlEmitter& xml, std::uint32_t k)
+{
+    xml.Declaration(XmlDeclaration::Plain);
+    RelationshipsStart(xml);
+    RelationshipElement(xml, u"rId1", kImageRelationship, QStringLiteral("../media/image%1.jpeg").arg(k), EmptyClose::Slash);
+    xml.EndTag(u"Relationships");
+}
+
+} // namespace fdx

@@ -1,0 +1,15 @@
+#include "RecordValues.h"
+
+namespace fdx {
+
+QString FieldText(const ExpenseRecord& record, ReportField field)
+{
+    return field == ReportField::Field2 ? RecordText(record.field2) : RecordText(record.field1);
+}
+
+std::int64_t RecordHundredths(const ExpenseRecord& record)
+{
+    return std::int64_t(record.amountWhole) * 100 + record.amountHundredths;
+}
+
+} // namespace fdx

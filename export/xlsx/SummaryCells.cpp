@@ -1,0 +1,49 @@
+#include "SummaryCells.h"
+
+#include "DecimalText.h"
+
+namespace fdx {
+
+QString CellName(std::uint32_t column, std::uint32_t row)
+{
+    return ColumnName(column) + QString::number(row);
+}
+
+void RowStart(XmlEmitter& xml, std::uint32_t row, QStringView spans)
+{
+    xml.StartTag(u"row", { { u"r", QString::number(row) }, { u"spans", spans } });
+}
+
+void InlineStringCell(XmlEmitter& xml, std::uint32_t column, std::uint32_t row, QStringView style, QStringView text)
+{
+    xml.StartTag(u"c", { { u"r", CellName(column, row) }, { u"s", style }, { u"t", u"inlineStr" } });
+    xml.StartTag(u"is");
+    xml.TextElement(u"t", text);
+    xml.EndTag(u"is");
+    xml.EndTag(u"c");
+}
+
+void DateCell(XmlEmitter& xml, std::uint32_t row, const SystemTime& date)
+{
+    xml.StartTag(u"c", { { u"r", CellName(0, row) }, { u"s", u"1" } });
+    xml.TextElement(u"f", QStringLiteral("DATE(%1,%2,%3)").arg(date.year).arg(date.month).arg(date.day));
+    xml.EndTag(u"c");
+}
+
+void AmountCell(XmlEmitter& xml, std::uint32_t column, std::uint32_t row, QStringView style, std::int64_t hundredths)
+{
+    xml.StartTag(u"c", { { u"r", CellName(column, row) }, { u"s", style } });
+    xml.TextElement(u"v", HundredthsText(hundredths));
+    xml.EndTag(u"c");
+}
+
+void SubtotalCell(XmlEmitter& xml, std::uint32_t column, std::uint32_t row, std::uint32_t lastRow)
+{
+    const QString name = ColumnName(column);
+    // Two blank attributes: the sub-total cells read s="8" and two blanks before ">".
+    xml.StartTag(u"c", { { u"r", name + QString::number(row) }, { u"s", u"8" }, {}, {} });
+    xml.TextElement(u"f", QStringLiteral("SUM(%1%2:%1%3)").arg(name).arg(1).arg(lastRow));
+    xml.EndTag(u"c");
+}
+
+} // namespace fdx

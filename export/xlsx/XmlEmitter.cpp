@@ -1,0 +1,140 @@
+#include "XmlEmitter.h"
+
+namespace fdx {
+
+namespace {
+
+// Parts are written in pieces of this many code units, not one write per string.
+constexpr qsizetype kBufferUnits = 8192;
+
+constexpr char16_t kByteOrderMark = 0xFEFF;
+constexpr char16_t kDeclarationStart[] = u"<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"";
+
+// The Char production of XML 1.0; surrogate pairs are handled before this is asked.
+bool IsXmlCharacter(char16_t unit)
+{
+    if (unit < 0x20)
+        return unit == 0x09 || unit == 0x0A || unit == 0x0D;
+    return unit != 0xFFFE && unit != 0xFFFF && !QChar::isSurrogate(unit);
+}
+
+} // namespace
+
+XmlEmitter::XmlEmitter(OutputFile& output)
+    : m_output(output)
+{
+    m_buffer.reserve(kBufferUnits + 256);
+}
+
+void XmlEmitter::Declaration(XmlDeclaration form)
+{
+    m_buffer.append(QChar(kByteOrderMark));
+    PutMarkup(kDeclarationStart);
+    PutMarkup(form == XmlDeclaration::Plain ? QStringView(u"?>") : QStringView(u" ?>"));
+}
+
+void XmlEmitter::StartTag(QStringView name, XmlAttributes attributes)
+{
+    PutTagOpening(name, attributes);
+    PutMarkup(u">");
+}
+
+void XmlEmitter::EndTag(QStringView name)
+{
+    PutMarkup(u"</");
+    PutMarkup(name);
+    PutMarkup(u">");
+}
+
+void XmlEmitter::EmptyElement(QStringView name, XmlAttributes attributes, EmptyClose close)
+{
+    PutTagOpening(name, attributes);
+    PutMarkup(close == EmptyClose::BlankSlash ? QStringView(u" />") : QStringView(u"/>"));
+}
+
+void XmlEmitter::Text(QStringView text)
+{
+    PutEscaped(text);
+}
+
+void XmlEmitter::TextElement(QStringView name, QStringView text)
+{
+    StartTag(name);
+    Text(text);
+    EndTag(name);
+}
+
+HRESULT XmlEmitter::Finish()
+{
+    if (SUCCEEDED(m_result) && !m_buffer.isEmpty() && FAILED(m_output.WriteWideText(m_buffer)))
+        m_result = E_FAIL;
+    m_buffer.clear();
+    return m_result;
+}
+
+void XmlEmitter::PutTagOpening(QStringView name, XmlAttributes attributes)
+{
+    PutMarkup(u"<");
+    PutMarkup(name);
+    for (const XmlAttribute& attribute : attributes) {
+        PutMarkup(u" ");
+        if (attribute.name.isEmpty())
+            continue;
+        PutMarkup(attribute.name);
+        PutMarkup(u"=\"");
+        PutEscaped(attribute.value);
+        PutMarkup(u"\"");
+    }
+}
+
+void XmlEmitter::PutMarkup(QStringView markup)
+{
+    m_buffer.append(markup);
+    FlushIfFull();
+}
+
+void XmlEmitter::PutEscaped(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t unit = text[i].unicode();
+        if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            m_buffer.append(text.mid(i, 2));
+            ++i;
+            continue;
+        }
+        if (!IsXmlCharacter(unit))
+            continue;
+        switch (unit) {
+        case u'&':
+            m_buffer.append(u"&amp;");
+            break;
+        case u'<':
+            m_buffer.append(u"&lt;");
+            break;
+        case u'>':
+            m_buffer.append(u"&gt;");
+            break;
+        case u'"':
+            m_buffer.append(u"&quot;");
+            break;
+        case u'\'':
+            m_buffer.append(u"&apos;");
+            break;
+        default:
+            m_buffer.append(QChar(unit));
+            break;
+        }
+    }
+    FlushIfFull();
+}
+
+void XmlEmitter::FlushIfFull()
+{
+    if (m_buffer.size() < kBufferUnits)
+        return;
+    if (SUCCEEDED(m_result) && FAILED(m_output.WriteWideText(m_buffer)))
+        m_result = E_FAIL;
+    m_buffer.clear();
+}
+
+} // namespace fdx

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "HResult.h"
+#include "OutputFile.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <initializer_list>
+
+namespace fdx {
+
+// One attribute of a tag. An attribute without a name stands for one more blank inside the
+// tag, where a part's layout has two blanks in a row.
+struct XmlAttribute {
+    QStringView name;
+    QStringView value;
+};
+using XmlAttributes = std::initializer_list<XmlAttribute>;
+
+enum class XmlDeclaration {
+    Plain, // ...standalone="yes"?>
+    BlankBeforeEnd, // ...standalone="yes" ?>, the form of drawings and receipt sheets
+};
+
+enum class EmptyClose {
+    BlankSlash, // <name ... />
+    Slash, // <name .../>
+};
+
+// Writes one package part as UTF-16 little-endian text with a byte-order mark, every string
+// straight after the previous one, with no line breaks. Texts and attribute values are
+// escaped as XML 1.0 prescribes, and characters XML 1.0 cannot hold are left out. The first
+// failing write is kept; later calls write nothing and Finish reports it.
+class XmlEmitter {
+public:
+    explicit XmlEmitter(OutputFile& output);
+
+    XmlEmitter(const XmlEmitter&) = delete;
+    XmlEmitter& operator=(const XmlEmitter&) = delete;
+
+    void Declaration(XmlDeclaration form);
+    void StartTag(QStringView name, XmlAttributes attributes = {});
+    void EndTag(QStringView name);
+    void EmptyElement(QStringView name, XmlAttributes attributes = {}, EmptyClose close = EmptyClose::BlankSlash);
+    void Text(QStringView text);
+    // StartTag, Text, EndTag.
+    void TextElement(QStringView name, QStringView text);
+
+    // Writes what is still buffered; the result of the first failure, or S_OK.
+    HRESULT Finish();
+
+private:
+    void PutMarkup(QStringView markup);
+    void PutEscaped(QStringView text);
+    void PutTagOpening(QStringView name, XmlAttributes attributes);
+    void FlushIfFull();
+
+    OutputFile& m_output;
+    QString m_buffer;
+    HRESULT m_result = S_OK;
+};
+
+} // namespace fdx
