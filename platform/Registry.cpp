@@ -37,6 +37,11 @@ RegStatus RegKey::OpenCurrentUserAt(const QString& databasePath, RegKey& out)
     return status;
 }
 
+void RegKey::CloseIdleStores()
+{
+    RegistryDatabase::CloseIdle();
+}
+
 void RegKey::close()
 {
     m_db.reset();

@@ -46,6 +46,11 @@ public:
     // The same root of the store in the given file (tests, tools).
     static RegStatus OpenCurrentUserAt(const QString& databasePath, RegKey& out);
 
+    // The store last opened stays open between calls, so that a run of setting reads does not
+    // open and check it each time. This closes it unless a key still holds it, as at the end
+    // of a run; the next call opens and checks the file again.
+    static void CloseIdleStores();
+
     bool isOpen() const { return m_db != nullptr; }
     void close();
 

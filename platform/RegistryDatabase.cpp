@@ -253,28 +253,46 @@ RegistryDatabase::~RegistryDatabase()
     closeStore();
 }
 
+namespace {
+
+// Held while a store is opened, so that two threads opening one file share one connection.
+std::mutex g_cacheMutex;
+std::map<QString, std::weak_ptr<RegistryDatabase>> g_cache;
+// The store last opened stays open between calls: every setting read opens its key anew,
+// and opening a store checks it and takes a lock file, which is no work for each read.
+std::shared_ptr<RegistryDatabase> g_lastOpened;
+
+} // namespace
+
+void RegistryDatabase::CloseIdle()
+{
+    std::shared_ptr<RegistryDatabase> released;
+    {
+        const std::lock_guard lock(g_cacheMutex);
+        released = std::move(g_lastOpened);
+    }
+}
+
 RegStatus RegistryDatabase::Open(const QString& path, std::shared_ptr<RegistryDatabase>& out)
 {
     if (path.isEmpty())
         return ERROR_INVALID_PARAMETER;
     const QString absolutePath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-
-    // Held while a store is opened, so that two threads opening one file share one connection.
-    static std::mutex cacheMutex;
-    static std::map<QString, std::weak_ptr<RegistryDatabase>> cache;
-    const std::lock_guard lock(cacheMutex);
-    std::erase_if(cache, [](const auto& entry) { return entry.second.expired(); });
-    std::weak_ptr<RegistryDatabase>& cached = cache[absolutePath];
+    const std::lock_guard lock(g_cacheMutex);
+    std::erase_if(g_cache, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<RegistryDatabase>& cached = g_cache[absolutePath];
     if (std::shared_ptr<RegistryDatabase> open = cached.lock()) {
+        g_lastOpened = open;
         out = std::move(open);
         return ERROR_SUCCESS;
     }
     std::shared_ptr<RegistryDatabase> db(new RegistryDatabase(absolutePath));
     if (const RegStatus status = db->connect(); status != ERROR_SUCCESS) {
-        cache.erase(absolutePath);
+        g_cache.erase(absolutePath);
         return status;
     }
     cached = db;
+    g_lastOpened = db;
     out = std::move(db);
     return ERROR_SUCCESS;
 }

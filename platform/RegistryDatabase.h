@@ -26,6 +26,7 @@ public:
 
     // The store in `path`, opened on first use and shared while any key of it stays open.
     static RegStatus Open(const QString& path, std::shared_ptr<RegistryDatabase>& out);
+    static void CloseIdle();
 
     ~RegistryDatabase();
     RegistryDatabase(const RegistryDatabase&) = delete;

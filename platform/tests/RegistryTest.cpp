@@ -686,6 +686,7 @@ TEST_F(RegistryTest, RepeatedDamageKeepsEveryDamagedCopy)
     const QByteArray first = Noise(4096, 1);
     const QByteArray second = Noise(4096, 2);
     for (const QByteArray& damage : {first, second}) {
+        RegKey::CloseIdleStores();
         WriteFileBytes(registryPath(), damage);
         testing::internal::CaptureStderr();
         RegKey root;
@@ -715,6 +716,8 @@ void WriteStoreThenOverwriteItsPages(const QString& store)
         ASSERT_EQ(root.createSubKey(u"Fendrix", u"", key), ERROR_SUCCESS);
         ASSERT_EQ(Set(key, u"Value", REG_SZ, Text(u"lost to damage")), ERROR_SUCCESS);
     }
+    // As between two runs of the program: the damage happens while no one has the store open.
+    RegKey::CloseIdleStores();
     QByteArray bytes = ReadFileBytes(store);
     ASSERT_GT(bytes.size(), 4096);
     // Keeps SQLite's 100-byte header, so the file still looks like a database.
