@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -309,4 +310,12 @@ BENCHMARK(BM_Crc32Zlib)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The JPEG writer of the test pictures is a Qt plugin, which needs an application object.
+int main(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

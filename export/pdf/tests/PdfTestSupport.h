@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FailingDevice.h"
 #include "PdfWriter.h"
 
 #include <QBuffer>
@@ -10,37 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <limits>
 #include <memory>
 
 namespace fdx::test {
-
-// A sink that keeps what it is given and refuses every write once `limit` bytes have
-// arrived, as a full disk does; the write that crosses the limit is refused whole.
-class FailingDevice : public QIODevice {
-public:
-    explicit FailingDevice(qint64 limit = std::numeric_limits<qint64>::max())
-        : m_limit(limit)
-    {
-        open(QIODevice::WriteOnly);
-    }
-
-    const QByteArray& bytes() const { return m_bytes; }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 length) override
-    {
-        if (m_bytes.size() + length > m_limit)
-            return -1;
-        m_bytes.append(data, length);
-        return length;
-    }
-
-private:
-    qint64 m_limit;
-    QByteArray m_bytes;
-};
 
 // A writer open on a memory buffer; `written()` is what it has produced so far.
 class WriterOnBuffer {
