@@ -127,13 +127,32 @@ void BM_PdfSummary(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * records);
 }
 
-// The same table with libharu: one text line per cell and a frame per row, 30 rows a page,
-// without compression as ours has none.
+// The document alone, written to memory: what the writer costs without the file system.
+void BM_PdfSummaryToMemory(benchmark::State& state)
+{
+    const int records = static_cast<int>(state.range(0));
+    const auto loaded = LoadList(records, 0);
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        PdfWriter writer;
+        bool shown = false;
+        if (FAILED(ExportPdfReport(writer, loaded->list, &buffer, {}, shown)))
+            state.SkipWithError("export failed");
+    }
+    state.SetItemsProcessed(state.iterations() * records);
+}
+
+// The same table with libharu: each row's six cells framed and filled like ours (a path of
+// lines and corner curves, line and fill colours, fill and stroke) with their texts, 30 rows
+// a page, without compression as ours has none.
 void BM_PdfSummaryLibharu(benchmark::State& state)
 {
     const int records = static_cast<int>(state.range(0));
     const auto loaded = LoadList(records, 0);
     const QByteArray output = QFile::encodeName(OutputIn(HomeOf(records, 0), "libharu.pdf"));
+    const float widths[6] = {86, 62, 233, 86, 147, 0};
     for (auto _ : state) {
         HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
         HPDF_SetCompressionMode(pdf, HPDF_COMP_NONE);
@@ -146,22 +165,35 @@ void BM_PdfSummaryLibharu(benchmark::State& state)
                 HPDF_Page_SetSize(page, HPDF_PAGE_SIZE_LETTER, HPDF_PAGE_PORTRAIT);
             }
             const float y = 700.0f - float(row % 30) * 20.0f;
-            HPDF_Page_Rectangle(page, 36, y - 4, 540, 20);
-            HPDF_Page_Stroke(page);
             AmountText amount;
             JoinAmount(amount, record->amountWhole, record->amountHundredths);
             FormatCurrencyText(amount);
             const QByteArray cells[] = {QByteArray::number(record->date.month) + '/' + QByteArray::number(record->date.day),
                                         amount.text.toLatin1(), RecordText(record->vendor).toLatin1(),
-                                        RecordText(record->field1).toLatin1(), RecordText(record->field2).toLatin1()};
-            HPDF_Page_BeginText(page);
-            HPDF_Page_SetFontAndSize(page, font, 10);
-            float x = 40;
-            for (const QByteArray& cell : cells) {
-                HPDF_Page_TextOut(page, x, y, cell.constData());
-                x += 108;
+                                        RecordText(record->field1).toLatin1(), RecordText(record->field2).toLatin1(),
+                                        QByteArray(" ")};
+            float x = 18;
+            for (int c = 0; c < 6; ++c) {
+                const float w = widths[c], h = 20, r = 4;
+                HPDF_Page_SetLineWidth(page, 1);
+                HPDF_Page_SetRGBStroke(page, 0, 0, 0);
+                HPDF_Page_SetRGBFill(page, 1, 1, 1);
+                HPDF_Page_MoveTo(page, x, y + h - r);
+                HPDF_Page_CurveTo2(page, x, y + h, x + r, y + h);
+                HPDF_Page_LineTo(page, x + w - r, y + h);
+                HPDF_Page_CurveTo2(page, x + w, y + h, x + w, y + h - r);
+                HPDF_Page_LineTo(page, x + w, y + r);
+                HPDF_Page_CurveTo2(page, x + w, y, x + w - r, y);
+                HPDF_Page_LineTo(page, x + r, y);
+                HPDF_Page_CurveTo2(page, x, y, x, y + r);
+                HPDF_Page_ClosePathFillStroke(page);
+                HPDF_Page_BeginText(page);
+                HPDF_Page_SetFontAndSize(page, font, 10);
+                HPDF_Page_SetRGBFill(page, 0.0f, 0.2f, 0.5f);
+                HPDF_Page_TextOut(page, x + 3, y + 6, cells[c].constData());
+                HPDF_Page_EndText(page);
+                x += w;
             }
-            HPDF_Page_EndText(page);
             ++row;
         }
         HPDF_SaveToFile(pdf, output.constData());
@@ -272,6 +304,17 @@ void BM_CopyDataFolder(benchmark::State& state)
                home.dataFolder);
 }
 
+// The floor for a backup that must survive a power cut: the copy, then flushed to the disk
+// as the backup's archive is before it takes the place of an earlier one.
+void BM_CopyDataFolderAndSync(benchmark::State& state)
+{
+    const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
+    const QString copy = OutputIn(home, "copy");
+    RunCommand(state, QStringLiteral("sh"),
+               {QStringLiteral("-c"), QStringLiteral("rm -rf '%1' && cp -r '%2' '%1' && sync -f '%1'").arg(copy, home.dataFolder)},
+               home.dataFolder);
+}
+
 std::vector<std::uint8_t> CrcInput()
 {
     std::vector<std::uint8_t> bytes(16 * 1024 * 1024);
@@ -298,10 +341,12 @@ void BM_Crc32Zlib(benchmark::State& state)
 }
 
 BENCHMARK(BM_PdfSummary)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfSummaryToMemory)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfSummaryLibharu)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxData)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxDataLibxlsxwriter)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CopyDataFolder)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CopyDataFolderAndSync)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Backup)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BackupLibzip)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BackupZipCommand)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

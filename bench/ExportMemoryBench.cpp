@@ -1,4 +1,5 @@
-// Peak memory of the exports with receipts, at 100 and at 1 000 expenses: each export runs
+// Peak memory of the exports with receipts at two numbers of expenses (the PDF stops at about
+// 130 receipt pages, where its resource dictionary is full): each export runs
 // in a child process of its own, whose peak resident size the kernel reports when it ends.
 // With one receipt in memory at a time the peak does not grow with the number of expenses.
 #include "ExportPdfReport.h"
@@ -84,10 +85,9 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QByteArray receipt = ReceiptJpeg();
     std::printf("receipt of %lld bytes per expense\n", static_cast<long long>(receipt.size()));
-    std::printf("%-34s %10s %10s\n", "export", "100", "1000");
     for (const bool pdf : {true, false}) {
         long peaks[2] = {};
-        const int counts[2] = {100, 1000};
+        const int counts[2] = {pdf ? 40 : 100, pdf ? 120 : 1000};
         for (int i = 0; i < 2; ++i) {
             QTemporaryDir home;
             qputenv("XDG_DATA_HOME", home.path().toUtf8());
@@ -96,7 +96,8 @@ int main(int argc, char** argv)
             WriteRecords(counts[i], receipt);
             peaks[i] = PeakOfChild(pdf, home.path() + (pdf ? QStringLiteral("/r.pdf") : QStringLiteral("/r.xlsx")));
         }
-        std::printf("%-34s %7ld KiB %7ld KiB\n", pdf ? "PDF with detail pages" : "XLSX with receipt tabs", peaks[0], peaks[1]);
+        std::printf("%-24s %5d expenses: %7ld KiB   %5d expenses: %7ld KiB\n", pdf ? "PDF with detail pages" : "XLSX with receipt tabs",
+                    counts[0], peaks[0], counts[1], peaks[1]);
     }
     return 0;
 }

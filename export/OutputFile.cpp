@@ -4,6 +4,10 @@
 
 namespace fdx {
 
+namespace {
+constexpr std::size_t kBufferBytes = 64 * 1024;
+}
+
 OutputFile::~OutputFile()
 {
     DiscardOutputFile();
@@ -17,6 +21,7 @@ HRESULT OutputFile::OpenOutputFile(QStringView path)
     if (FAILED(file->open()))
         return E_FAIL;
     m_file = std::move(file);
+    m_buffer.reserve(kBufferBytes);
     m_position = 0;
     m_failed = false;
     return S_OK;
@@ -38,11 +43,9 @@ HRESULT OutputFile::WriteBytes(const void* data, std::size_t length)
         return E_FAIL;
     if (length == 0)
         return S_OK;
-    bool written = false;
-    if (m_file)
-        written = SUCCEEDED(m_file->write(data, length));
-    else
-        written = m_device->write(static_cast<const char*>(data), static_cast<qint64>(length)) == static_cast<qint64>(length);
+    const char* bytes = static_cast<const char*>(data);
+    const bool written = m_file ? SUCCEEDED(writeToFile(bytes, length))
+                                : m_device->write(bytes, static_cast<qint64>(length)) == static_cast<qint64>(length);
     if (!written) {
         m_failed = true;
         return E_FAIL;
@@ -64,17 +67,40 @@ HRESULT OutputFile::CloseOutputFile()
     HRESULT hr = m_failed ? E_FAIL : S_OK;
     if (m_file) {
         if (SUCCEEDED(hr))
+            hr = flushBuffer();
+        if (SUCCEEDED(hr))
             hr = m_file->commit();
         m_file.reset();
+        m_buffer.clear();
     }
     m_device = nullptr;
     m_failed = false;
     return FAILED(hr) ? E_FAIL : S_OK;
 }
 
+HRESULT OutputFile::writeToFile(const char* bytes, std::size_t length)
+{
+    if (m_buffer.size() + length > kBufferBytes && FAILED(flushBuffer()))
+        return E_FAIL;
+    if (length >= kBufferBytes)
+        return m_file->write(bytes, length);
+    m_buffer.insert(m_buffer.end(), bytes, bytes + length);
+    return S_OK;
+}
+
+HRESULT OutputFile::flushBuffer()
+{
+    if (m_buffer.empty())
+        return S_OK;
+    const HRESULT hr = m_file->write(m_buffer.data(), m_buffer.size());
+    m_buffer.clear();
+    return hr;
+}
+
 void OutputFile::DiscardOutputFile()
 {
     m_file.reset();
+    m_buffer.clear();
     m_device = nullptr;
     m_failed = false;
 }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -43,7 +44,12 @@ public:
     void DiscardOutputFile();
 
 private:
+    HRESULT writeToFile(const char* bytes, std::size_t length);
+    HRESULT flushBuffer();
+
     std::unique_ptr<AtomicFile> m_file;
+    // Documents are written in many small pieces; a file gets them in large writes.
+    std::vector<char> m_buffer;
     QIODevice* m_device = nullptr;
     std::uint64_t m_position = 0;
     bool m_failed = false;

@@ -3,6 +3,7 @@
 #include "PdfFormat.h"
 
 #include <cstdarg>
+#include <cstdio>
 #include <limits>
 
 namespace fdx {
@@ -69,14 +70,24 @@ HRESULT WritePdfText(PdfWriter& writer, const QByteArray& text)
 
 HRESULT WritePdfFormatted(PdfWriter& writer, std::size_t capacity, const char* format, ...)
 {
-    QByteArray text;
+    // Most pieces are short lines of a page's content; they are formatted on the stack,
+    // since a heap block for each would cost more than the formatting itself.
+    char line[128];
+    if (capacity > sizeof line) {
+        QByteArray text;
+        va_list args;
+        va_start(args, format);
+        const HRESULT hr = FormatPdfTextV(capacity, text, format, args);
+        va_end(args);
+        return FAILED(hr) ? hr : WritePdfText(writer, text);
+    }
     va_list args;
     va_start(args, format);
-    const HRESULT hr = FormatPdfTextV(capacity, text, format, args);
+    const int length = std::vsnprintf(line, capacity, format, args);
     va_end(args);
-    if (FAILED(hr))
-        return hr;
-    return WritePdfText(writer, text);
+    if (length < 0 || static_cast<std::size_t>(length) >= capacity)
+        return E_FAIL;
+    return WritePdfBytes(writer, line, static_cast<std::size_t>(length));
 }
 
 HRESULT BeginObject(PdfWriter& writer)
