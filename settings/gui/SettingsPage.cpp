@@ -1,0 +1,14 @@
+#include "SettingsPage.h"
+
+namespace fdx {
+
+SettingsPage::SettingsPage(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+void SettingsPage::activated()
+{
+}
+
+} // namespace fdx
