@@ -1,0 +1,1 @@
+# Sources of the main settings sheet and its pages.

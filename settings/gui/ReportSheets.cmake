@@ -1,0 +1,1 @@
+# Sources of the PDF and spreadsheet sheets and the colour picker.
