@@ -1,0 +1,48 @@
+#pragma once
+
+#include "SettingsPage.h"
+
+#include <QString>
+
+#include <atomic>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+namespace fdx {
+
+// The two exchange rates between the home currency and one foreign currency, each way.
+class ExchangeRatePage : public SettingsPage {
+    Q_OBJECT
+public:
+    // `currency` is shown first when given, else the foreign currency shown last time.
+    explicit ExchangeRatePage(QStringView currency, QWidget* parent = nullptr);
+
+    void load() override;
+    void save() override;
+
+private:
+    void loadRates();
+    void rateEdited(QLineEdit* changed, QLineEdit* other);
+    void showSentences();
+    void foreignChosen(int index);
+
+    QString m_home;
+    QString m_foreign;
+    QLabel* m_homeHeading;
+    QComboBox* m_foreignChoice;
+    QLabel* m_homeRow;
+    QLineEdit* m_homeOne;
+    QLineEdit* m_foreignPerHome;
+    QLabel* m_foreignRow;
+    QLineEdit* m_homePerForeign;
+    QLineEdit* m_foreignOne;
+    QLabel* m_homeSentence;
+    QLabel* m_foreignSentence;
+    // Writing the reciprocal into the other edit raises that edit's change in turn; the
+    // guard keeps the page from answering its own write.
+    std::atomic<bool> m_updating{false};
+};
+
+} // namespace fdx

@@ -1,0 +1,86 @@
+#include "MainSheetTest.h"
+
+#include "ProgramFolders.h"
+#include "SettingsStore.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace fdx {
+namespace {
+
+using DetailsPagesTest = test::MainSheetTest;
+
+QString Stored(SettingId id)
+{
+    QString text;
+    EXPECT_TRUE(SUCCEEDED(ReadText(id, text)));
+    return text;
+}
+
+TEST_F(DetailsPagesTest, AFreshCompanyPageShowsTheDefaults)
+{
+    open(kCompanyPosition);
+    EXPECT_EQ(find<QLineEdit>("companyName1028")->text(), QStringLiteral("My Company Name"));
+    EXPECT_EQ(find<QPlainTextEdit>("address1030")->toPlainText(), QStringLiteral("123 Main Street\nChicago, IL  60611"));
+    QLineEdit* logo = find<QLineEdit>("logo1027");
+    EXPECT_EQ(logo->text(), DocumentsFolder() + QStringLiteral("/MyLogo.JPG"));
+    EXPECT_EQ(logo->text(), documentsFolder() + QStringLiteral("/MyLogo.JPG"));
+    EXPECT_TRUE(logo->isVisible());
+}
+
+TEST_F(DetailsPagesTest, TheCompanyPageStoresWhatTheUserLeftInIt)
+{
+    open(kCompanyPosition);
+    find<QLineEdit>("companyName1028")->clear();
+    QPlainTextEdit* address = find<QPlainTextEdit>("address1030");
+    address->clear();
+    QTest::keyClicks(address, QStringLiteral("1 High Street"));
+    QTest::keyClick(address, Qt::Key_Return);
+    QTest::keyClicks(address, QStringLiteral("Leeds"));
+    retype(find<QLineEdit>("logo1027"), QString(250, u'x'));
+    close();
+
+    RegKey key;
+    ASSERT_TRUE(SUCCEEDED(OpenSettingsKey(key)));
+    std::uint32_t size = 0;
+    ASSERT_EQ(key.queryValue(u"CompanyName", nullptr, nullptr, &size), ERROR_SUCCESS);
+    EXPECT_EQ(size, 2u) << "a cleared name is stored empty";
+    EXPECT_EQ(Stored(SettingId::CompanyName), QStringLiteral("My Company Name")) << "and reads back as the default";
+    EXPECT_EQ(Stored(SettingId::CompanyAddress), QStringLiteral("1 High Street\r\nLeeds"));
+    EXPECT_EQ(Stored(SettingId::LogoFilename), QString(199, u'x'));
+}
+
+TEST_F(DetailsPagesTest, TheDefaultAddressKeepsItsLineBreakThroughThePage)
+{
+    open(kCompanyPosition);
+    close();
+    EXPECT_EQ(Stored(SettingId::CompanyAddress), QStringLiteral("123 Main Street\r\nChicago, IL  60611"));
+}
+
+TEST_F(DetailsPagesTest, EachPersonalEditShowsAndStoresItsOwnSetting)
+{
+    struct Case {
+        const char* edit;
+        SettingId setting;
+        const char* freshText;
+    };
+    const Case cases[] = {
+        {"name1029", SettingId::Name, "(no name configured)"},
+        {"email1031", SettingId::Email, "(no email address configured)"},
+        {"employeeId1035", SettingId::EmployeeID, "N/A"},
+        {"phone1034", SettingId::Phone, "(111) 111-1111"},
+    };
+    open(kPersonalPosition);
+    for (const Case& c : cases) {
+        QLineEdit* edit = find<QLineEdit>(c.edit);
+        EXPECT_EQ(edit->text(), QLatin1String(c.freshText)) << c.edit;
+        retype(edit, QStringLiteral("new ") + QLatin1String(c.edit));
+    }
+    close();
+    for (const Case& c : cases)
+        EXPECT_EQ(Stored(c.setting), QStringLiteral("new ") + QLatin1String(c.edit)) << c.edit;
+}
+
+} // namespace
+} // namespace fdx

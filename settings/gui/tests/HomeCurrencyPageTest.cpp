@@ -1,0 +1,59 @@
+#include "MainSheetTest.h"
+
+#include "RecordingPrompt.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace fdx {
+namespace {
+
+using HomeCurrencyPageTest = test::MainSheetTest;
+
+TEST_F(HomeCurrencyPageTest, ShowsTheExamplesInTheUsersCurrencyFormat)
+{
+    open(kHomeCurrencyPosition);
+    EXPECT_EQ(find<QLabel>("homeCurrencyText182")->text(),
+              QStringLiteral("Your \"home currency settings\" can be configured in the control panel.  Currency examples "
+                             "with your current settings:"));
+    const char* const examples[][2] = {
+        {"example183", "$1,234.12"},
+        {"example184", "$12.05"},
+        {"example185", "$0.34"},
+        {"example186", "$12,345.60"},
+    };
+    for (const auto& example : examples)
+        EXPECT_EQ(find<QLabel>(example[0])->text(), QLatin1String(example[1])) << example[0];
+}
+
+TEST_F(HomeCurrencyPageTest, EveryActivationRefreshesTheExamplesAndFocusesTheButton)
+{
+    SettingsSheet& sheet = open(kHomeCurrencyPosition);
+    QLabel* example = find<QLabel>("example183");
+    QPushButton* button = find<QPushButton>("openControlPanel187");
+    EXPECT_EQ(sheet.focusWidget(), button);
+    sheet.tabs()->setCurrentIndex(0);
+    example->clear();
+    sheet.tabs()->setCurrentIndex(2);
+    EXPECT_EQ(example->text(), QStringLiteral("$1,234.12"));
+    EXPECT_EQ(sheet.focusWidget(), button);
+}
+
+TEST_F(HomeCurrencyPageTest, WithoutRegionSettingsOnThePathTheUserIsTold)
+{
+    QTemporaryDir emptyFolder;
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", emptyFolder.path().toUtf8());
+    test::RecordingPrompt prompt;
+    open(kHomeCurrencyPosition);
+    QTest::mouseClick(find<QPushButton>("openControlPanel187"), Qt::LeftButton);
+    qputenv("PATH", path);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Unable to launch control panel."));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error"));
+}
+
+} // namespace
+} // namespace fdx

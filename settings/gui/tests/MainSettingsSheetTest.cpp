@@ -1,0 +1,101 @@
+#include "MainSheetTest.h"
+
+#include "CompanyPage.h"
+#include "ExchangeRatePage.h"
+#include "FieldListPage.h"
+#include "HomeCurrencyPage.h"
+#include "ImageSourcePage.h"
+#include "PersonalPage.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <functional>
+
+namespace fdx {
+namespace {
+
+using MainSettingsSheetTest = test::MainSheetTest;
+
+TEST_F(MainSettingsSheetTest, EachOfTheSevenTabsCarriesItsOwnIconAndNoText)
+{
+    SettingsSheet& sheet = open(kCompanyPosition);
+    EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Fendrix Settings"));
+    QTabWidget* tabs = sheet.tabs();
+    ASSERT_EQ(tabs->count(), 7);
+    QList<QImage> pictures;
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        EXPECT_TRUE(tabs->tabText(tab).isEmpty()) << tab;
+        EXPECT_FALSE(tabs->tabToolTip(tab).isEmpty()) << tab;
+        ASSERT_FALSE(tabs->tabIcon(tab).isNull()) << tab;
+        for (int size : {16, 64})
+            EXPECT_EQ(tabs->tabIcon(tab).pixmap(size).width(), size) << tab;
+        const QImage picture = tabs->tabIcon(tab).pixmap(32).toImage();
+        EXPECT_FALSE(pictures.contains(picture)) << "tab " << tab << " repeats an icon";
+        pictures.append(picture);
+    }
+}
+
+TEST_F(MainSettingsSheetTest, StartPositionsCountTheMailPageThatIsNotThereYet)
+{
+    struct Case {
+        int position;
+        int tab;
+        std::function<bool(SettingsPage*)> isExpectedPage;
+    };
+    const Case cases[] = {
+        {kCompanyPosition, 0, [](SettingsPage* p) { return dynamic_cast<CompanyPage*>(p) != nullptr; }},
+        {kPersonalPosition, 1, [](SettingsPage* p) { return dynamic_cast<PersonalPage*>(p) != nullptr; }},
+        {kHomeCurrencyPosition, 2, [](SettingsPage* p) { return dynamic_cast<HomeCurrencyPage*>(p) != nullptr; }},
+        {kExchangeRatePosition, 3, [](SettingsPage* p) { return dynamic_cast<ExchangeRatePage*>(p) != nullptr; }},
+        {kMailPosition, 0, [](SettingsPage* p) { return dynamic_cast<CompanyPage*>(p) != nullptr; }},
+        {kImageSourcePosition, 4, [](SettingsPage* p) { return dynamic_cast<ImageSourcePage*>(p) != nullptr; }},
+        {kField1ListPosition, 5, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; }},
+        {kField2ListPosition, 6, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SettingsSheet& sheet = open(c.position);
+        EXPECT_EQ(sheet.tabs()->currentIndex(), c.tab) << "position " << c.position;
+        EXPECT_TRUE(c.isExpectedPage(sheet.pageAt(c.tab))) << "position " << c.position;
+    }
+}
+
+TEST_F(MainSettingsSheetTest, APageTallerThanTheWindowScrollsAndOneThatFitsDoesNot)
+{
+    struct Case {
+        int position;
+        int height;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {kCompanyPosition, 800, false},
+        {kCompanyPosition, 260, true},
+        {kPersonalPosition, 800, false},
+        {kPersonalPosition, 260, true},
+        {kImageSourcePosition, 260, true},
+    };
+    for (const Case& c : cases) {
+        SettingsSheet& sheet = open(c.position);
+        sheet.resize(480, c.height);
+        QCoreApplication::processEvents();
+        auto* scroller = sheet.tabs()->currentWidget()->findChild<QScrollArea*>();
+        ASSERT_NE(scroller, nullptr) << c.position;
+        EXPECT_EQ(scroller->verticalScrollBar()->maximum() > 0, c.scrolls) << c.position << " at " << c.height;
+        EXPECT_EQ(scroller->horizontalScrollBar()->isVisible(), false) << "the controls take the width they are given";
+    }
+}
+
+TEST_F(MainSettingsSheetTest, OpenedFromTheEditorWithACurrencyShowsItsRatesFirst)
+{
+    SettingsSheet& sheet = open(kExchangeRatePosition, u"EUR");
+    EXPECT_EQ(sheet.tabs()->currentIndex(), 3);
+    EXPECT_EQ(find<QLabel>("foreignRow1056")->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(find<QComboBox>("foreignChoice1047")->currentText(), QStringLiteral("EUR"));
+    EXPECT_EQ(find<QLabel>("homeRow1054")->text(), QStringLiteral("USD"));
+}
+
+} // namespace
+} // namespace fdx
