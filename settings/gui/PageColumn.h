@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QCheckBox;
 class QLayout;
 class QVBoxLayout;
 class QWidget;
@@ -18,6 +19,11 @@ public:
     explicit PageColumn(SettingsPage* page);
 
     void addLabelled(const QString& label, QWidget* control);
+    void addHeading(const QString& text);
+    // A control under the last heading, set in from it.
+    void addIndented(QWidget* control);
+    void addIndented(QLayout* layout);
+    QCheckBox* addCheckBox(const QString& text, const QString& objectName);
     void addWidget(QWidget* control);
     void addLayout(QLayout* layout);
     // Pushes the controls to the top and puts the column on the page.

@@ -1,0 +1,57 @@
+#include "PdfReportSheet.h"
+
+#include "CheckBoxPage.h"
+#include "OutputPathPage.h"
+#include "PdfColorsPage.h"
+#include "PdfFieldsPage.h"
+#include "PdfFontsPage.h"
+#include "SettingsSheet.h"
+
+#include <QCoreApplication>
+
+namespace fdx {
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("PdfReportSheet", text);
+}
+
+} // namespace
+
+std::unique_ptr<SettingsSheet> MakePdfReportSheet(QWidget* parent)
+{
+    std::vector<SettingsSheet::PageEntry> pages;
+    pages.push_back({Tr("Header"), {}, [] {
+                         return new CheckBoxPage(Tr("Summary Header:"),
+                                                 {{Tr("Name"), QStringLiteral("name270"), SettingId::PDFSummaryShowName},
+                                                  {Tr("Company Name"), QStringLiteral("companyName271"),
+                                                   SettingId::PDFSummaryShowCompanyName},
+                                                  {Tr("Address"), QStringLiteral("address272"), SettingId::PDFSummaryShowAddress},
+                                                  {Tr("Email Address"), QStringLiteral("emailAddress273"),
+                                                   SettingId::PDFSummaryShowEmailAddress},
+                                                  {Tr("Employee ID"), QStringLiteral("employeeId274"),
+                                                   SettingId::PDFSummaryShowEmployeeID},
+                                                  {Tr("Phone"), QStringLiteral("phone275"), SettingId::PDFSummaryShowPhone}});
+                     }});
+    pages.push_back({Tr("Fields"), {}, [] { return new PdfFieldsPage; }});
+    pages.push_back({Tr("Details"), {}, [] {
+                         return new CheckBoxPage(Tr("Detail Pages:"), {{Tr("Detail Pages with Receipt Images"),
+                                                                        QStringLiteral("detailPages1034"),
+                                                                        SettingId::PDFDetailPages}});
+                     }});
+    pages.push_back({Tr("Colors"), {}, [] { return new PdfColorsPage; }});
+    pages.push_back({Tr("Fonts"), {}, [] { return new PdfFontsPage; }});
+    pages.push_back({Tr("Paths"), {}, [] {
+                         return new OutputPathPage(Tr("PDF Output Path:"), QStringLiteral("pdfOutputPath1037"),
+                                                   SettingId::PDFOutputFilename, {SettingId::PDFOutputFilename});
+                     }});
+    return std::make_unique<SettingsSheet>(parent, std::move(pages), 0);
+}
+
+void ShowPdfReportSheet(QWidget* parent)
+{
+    MakePdfReportSheet(parent)->exec();
+}
+
+} // namespace fdx

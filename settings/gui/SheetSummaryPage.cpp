@@ -1,0 +1,71 @@
+#include "SheetSummaryPage.h"
+
+#include "PageColumn.h"
+#include "SettingsStore.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QRadioButton>
+
+namespace fdx {
+
+SheetSummaryPage::SheetSummaryPage(QWidget* parent)
+    : SettingsPage(parent)
+    , m_default(new QRadioButton(tr("Default")))
+    , m_tabular(new QRadioButton(tr("Tabular:  Pivot On")))
+    , m_pivot(new QComboBox)
+{
+    m_default->setObjectName(QStringLiteral("default229"));
+    m_tabular->setObjectName(QStringLiteral("tabular230"));
+    m_pivot->setObjectName(QStringLiteral("pivot283"));
+
+    PageColumn column(this);
+    column.addHeading(tr("Summary Header:"));
+    m_header.add(column.addCheckBox(tr("Name"), QStringLiteral("name233")), SettingId::XLSXSummaryShowName);
+    m_header.add(column.addCheckBox(tr("Company Name"), QStringLiteral("companyName232")), SettingId::XLSXSummaryShowCompanyName);
+    m_header.add(column.addCheckBox(tr("Address"), QStringLiteral("address234")), SettingId::XLSXSummaryShowAddress);
+    m_header.add(column.addCheckBox(tr("Email Address"), QStringLiteral("emailAddress266")),
+                 SettingId::XLSXSummaryShowEmailAddress);
+    m_header.add(column.addCheckBox(tr("Employee ID"), QStringLiteral("employeeId267")), SettingId::XLSXSummaryShowEmployeeID);
+    m_header.add(column.addCheckBox(tr("Phone"), QStringLiteral("phone268")), SettingId::XLSXSummaryShowPhone);
+    column.addHeading(tr("Summary Tab Style:"));
+    column.addIndented(m_default);
+    auto* tabularRow = new QHBoxLayout;
+    tabularRow->addWidget(m_tabular);
+    tabularRow->addWidget(m_pivot, 1);
+    column.addIndented(tabularRow);
+    column.finish();
+}
+
+void SheetSummaryPage::load()
+{
+    if (!m_header.load())
+        return;
+    std::uint32_t tabular = 0;
+    if (FAILED(ReadNumber(SettingId::XLSXSummaryTabular, tabular)))
+        return;
+    (tabular != 0 ? m_tabular : m_default)->setChecked(true);
+    QString field1;
+    QString field2;
+    if (FAILED(ReadText(SettingId::ExpenseField1Name, field1)) || FAILED(ReadText(SettingId::ExpenseField2Name, field2)))
+        return;
+    m_pivot->addItems({field1, field2});
+    // Anything but the second field, unreadable included, pivots on the first.
+    std::uint32_t pivot = 0;
+    if (FAILED(ReadNumber(SettingId::ExpenseFieldPivot, pivot)) || pivot > 1)
+        pivot = 0;
+    m_pivot->setCurrentIndex(int(pivot));
+}
+
+void SheetSummaryPage::save()
+{
+    if (!m_header.save())
+        return;
+    if (FAILED(WriteNumber(SettingId::XLSXSummaryTabular, m_tabular->isChecked() ? 1 : 0)))
+        return;
+    // A list that never got its two fields has nothing to pivot on.
+    if (m_pivot->currentIndex() >= 0)
+        WriteNumber(SettingId::ExpenseFieldPivot, std::uint32_t(m_pivot->currentIndex()));
+}
+
+} // namespace fdx

@@ -1,0 +1,45 @@
+#include "SpreadsheetSheet.h"
+
+#include "CheckBoxPage.h"
+#include "OutputPathPage.h"
+#include "SettingsSheet.h"
+#include "SheetSummaryPage.h"
+
+#include <QCoreApplication>
+
+namespace fdx {
+namespace {
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("SpreadsheetSheet", text);
+}
+
+} // namespace
+
+std::unique_ptr<SettingsSheet> MakeSpreadsheetSheet(QWidget* parent)
+{
+    std::vector<SettingsSheet::PageEntry> pages;
+    pages.push_back({Tr("Summary"), {}, [] { return new SheetSummaryPage; }});
+    pages.push_back({Tr("Details"), {}, [] {
+                         return new CheckBoxPage(Tr("Detail Tabs:"), {{Tr("Detail Tabs with Receipt Images"),
+                                                                       QStringLiteral("detailTabs235"),
+                                                                       SettingId::XLSXSummaryShowReceipts}});
+                     }});
+    // The charts and the data workbook are written beside each other, so one path serves
+    // both; the data workbook's is the one shown.
+    pages.push_back({Tr("Paths"), {}, [] {
+                         return new OutputPathPage(Tr(".XLSX Output Path:"), QStringLiteral("xlsxOutputPath256"),
+                                                   SettingId::XLSXExportDataPathAndFilename,
+                                                   {SettingId::XLSXExportChartPathAndFilename,
+                                                    SettingId::XLSXExportDataPathAndFilename});
+                     }});
+    return std::make_unique<SettingsSheet>(parent, std::move(pages), 0);
+}
+
+void ShowSpreadsheetSheet(QWidget* parent)
+{
+    MakeSpreadsheetSheet(parent)->exec();
+}
+
+} // namespace fdx

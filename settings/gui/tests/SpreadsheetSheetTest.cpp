@@ -1,0 +1,140 @@
+#include "ReportSheetTest.h"
+#include "SpreadsheetSheet.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace fdx::test {
+namespace {
+
+enum Page { Summary, Details, Paths };
+
+class SpreadsheetSheetTest : public ReportSheetTest {
+protected:
+    SettingsSheet& open(Page page = Summary) { return ReportSheetTest::open(MakeSpreadsheetSheet, page); }
+};
+
+TEST_F(SpreadsheetSheetTest, HasItsThreePagesAndStartsAtTheFirst)
+{
+    SettingsSheet& sheet = open();
+    QStringList captions;
+    for (int i = 0; i < sheet.tabs()->count(); ++i)
+        captions.append(sheet.tabs()->tabText(i));
+    EXPECT_EQ(captions, (QStringList{"Summary", "Details", "Paths"}));
+    EXPECT_EQ(sheet.tabs()->currentIndex(), 0);
+}
+
+TEST_F(SpreadsheetSheetTest, SummaryHeaderShowsTheFreshSettingsAndStoresOneOrZero)
+{
+    struct Case {
+        const char* box;
+        const char* text;
+        SettingId setting;
+        bool fresh;
+    };
+    const Case cases[] = {
+        {"name233", "Name", SettingId::XLSXSummaryShowName, true},
+        {"companyName232", "Company Name", SettingId::XLSXSummaryShowCompanyName, true},
+        {"address234", "Address", SettingId::XLSXSummaryShowAddress, true},
+        {"emailAddress266", "Email Address", SettingId::XLSXSummaryShowEmailAddress, true},
+        {"employeeId267", "Employee ID", SettingId::XLSXSummaryShowEmployeeID, false},
+        {"phone268", "Phone", SettingId::XLSXSummaryShowPhone, false},
+    };
+    open();
+    for (const Case& c : cases) {
+        QCheckBox* box = find<QCheckBox>(c.box);
+        EXPECT_EQ(box->text(), QLatin1String(c.text));
+        EXPECT_EQ(box->isChecked(), c.fresh) << c.box;
+        QTest::mouseClick(box, Qt::LeftButton);
+    }
+    close();
+    for (const Case& c : cases)
+        EXPECT_EQ(Number(c.setting), c.fresh ? 0u : 1u) << c.box;
+}
+
+TEST_F(SpreadsheetSheetTest, SummaryStyleShowsAndStoresTabularAndPivot)
+{
+    struct Case {
+        std::uint32_t tabular;
+        std::uint32_t pivot;
+        bool tabularShown;
+        int pivotShown;
+        const char* clicked; // the radio button tapped, if any
+        int chosen;          // the pivot chosen, if any
+        std::uint32_t tabularStored;
+        std::uint32_t pivotStored;
+    };
+    const Case cases[] = {
+        {1, 0, true, 0, nullptr, -1, 1, 0},
+        {0, 1, false, 1, nullptr, -1, 0, 1},
+        {7, 1, true, 1, "default229", 0, 0, 0},
+        {0, 0, false, 0, "tabular230", 1, 1, 1},
+        {1, 5, true, 0, nullptr, -1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.tabular << " " << c.pivot);
+        ASSERT_GE(WriteNumber(SettingId::XLSXSummaryTabular, c.tabular), 0);
+        ASSERT_GE(WriteNumber(SettingId::ExpenseFieldPivot, c.pivot), 0);
+        open();
+        auto* tabular = find<QRadioButton>("tabular230");
+        auto* standard = find<QRadioButton>("default229");
+        QComboBox* pivot = find<QComboBox>("pivot283");
+        EXPECT_EQ(tabular->text(), QStringLiteral("Tabular:  Pivot On"));
+        EXPECT_EQ(standard->text(), QStringLiteral("Default"));
+        EXPECT_EQ(tabular->isChecked(), c.tabularShown);
+        EXPECT_EQ(standard->isChecked(), !c.tabularShown);
+        ASSERT_EQ(pivot->count(), 2);
+        EXPECT_EQ(pivot->itemText(0), QStringLiteral("Category"));
+        EXPECT_EQ(pivot->itemText(1), QStringLiteral("Type"));
+        EXPECT_EQ(pivot->currentIndex(), c.pivotShown);
+        if (c.clicked)
+            QTest::mouseClick(find<QRadioButton>(c.clicked), Qt::LeftButton);
+        if (c.chosen >= 0)
+            pivot->setCurrentIndex(c.chosen);
+        close();
+        EXPECT_EQ(Number(SettingId::XLSXSummaryTabular), c.tabularStored);
+        EXPECT_EQ(Number(SettingId::ExpenseFieldPivot), c.pivotStored);
+    }
+}
+
+TEST_F(SpreadsheetSheetTest, PivotListShowsTheCurrentFieldNames)
+{
+    ASSERT_GE(WriteText(SettingId::ExpenseField1Name, u"Project"), 0);
+    ASSERT_GE(WriteText(SettingId::ExpenseField2Name, u"Client"), 0);
+    open();
+    QComboBox* pivot = find<QComboBox>("pivot283");
+    ASSERT_EQ(pivot->count(), 2);
+    EXPECT_EQ(pivot->itemText(0), QStringLiteral("Project"));
+    EXPECT_EQ(pivot->itemText(1), QStringLiteral("Client"));
+}
+
+TEST_F(SpreadsheetSheetTest, DetailsStoresItsBox)
+{
+    open(Details);
+    QCheckBox* box = find<QCheckBox>("detailTabs235");
+    EXPECT_EQ(box->text(), QStringLiteral("Detail Tabs with Receipt Images"));
+    EXPECT_TRUE(box->isChecked());
+    QTest::mouseClick(box, Qt::LeftButton);
+    close();
+    EXPECT_EQ(Number(SettingId::XLSXSummaryShowReceipts), 0u);
+}
+
+TEST_F(SpreadsheetSheetTest, PathIsStoredForTheChartsAndTheData)
+{
+    ASSERT_GE(WriteText(SettingId::XLSXExportChartPathAndFilename, u"/old/Chart.XLSX"), 0);
+    open(Paths);
+    QLineEdit* path = find<QLineEdit>("xlsxOutputPath256");
+    EXPECT_EQ(path->text(), documentsFolder() + QStringLiteral("/ExpenseData.XLSX"));
+    EXPECT_EQ(path->maxLength(), 259);
+    path->clear();
+    QTest::keyClicks(path, QStringLiteral("/media/card/Report.XLSX"));
+    close();
+    EXPECT_EQ(Text(SettingId::XLSXExportChartPathAndFilename), QStringLiteral("/media/card/Report.XLSX"));
+    EXPECT_EQ(Text(SettingId::XLSXExportDataPathAndFilename), QStringLiteral("/media/card/Report.XLSX"));
+    EXPECT_FALSE(Stored(SettingId::XLSXSummaryShowReceipts)) << "a page never shown stores nothing";
+}
+
+} // namespace
+} // namespace fdx::test
