@@ -11,13 +11,6 @@ namespace {
 
 using DetailsPagesTest = test::MainSheetTest;
 
-QString Stored(SettingId id)
-{
-    QString text;
-    EXPECT_TRUE(SUCCEEDED(ReadText(id, text)));
-    return text;
-}
-
 TEST_F(DetailsPagesTest, AFreshCompanyPageShowsTheDefaults)
 {
     open(kCompanyPosition);
@@ -46,16 +39,16 @@ TEST_F(DetailsPagesTest, TheCompanyPageStoresWhatTheUserLeftInIt)
     std::uint32_t size = 0;
     ASSERT_EQ(key.queryValue(u"CompanyName", nullptr, nullptr, &size), ERROR_SUCCESS);
     EXPECT_EQ(size, 2u) << "a cleared name is stored empty";
-    EXPECT_EQ(Stored(SettingId::CompanyName), QStringLiteral("My Company Name")) << "and reads back as the default";
-    EXPECT_EQ(Stored(SettingId::CompanyAddress), QStringLiteral("1 High Street\r\nLeeds"));
-    EXPECT_EQ(Stored(SettingId::LogoFilename), QString(199, u'x'));
+    EXPECT_EQ(Text(SettingId::CompanyName), QStringLiteral("My Company Name")) << "and reads back as the default";
+    EXPECT_EQ(Text(SettingId::CompanyAddress), QStringLiteral("1 High Street\r\nLeeds"));
+    EXPECT_EQ(Text(SettingId::LogoFilename), QString(199, u'x'));
 }
 
 TEST_F(DetailsPagesTest, TheDefaultAddressKeepsItsLineBreakThroughThePage)
 {
     open(kCompanyPosition);
     close();
-    EXPECT_EQ(Stored(SettingId::CompanyAddress), QStringLiteral("123 Main Street\r\nChicago, IL  60611"));
+    EXPECT_EQ(Text(SettingId::CompanyAddress), QStringLiteral("123 Main Street\r\nChicago, IL  60611"));
 }
 
 TEST_F(DetailsPagesTest, EachPersonalEditShowsAndStoresItsOwnSetting)
@@ -79,7 +72,7 @@ TEST_F(DetailsPagesTest, EachPersonalEditShowsAndStoresItsOwnSetting)
     }
     close();
     for (const Case& c : cases)
-        EXPECT_EQ(Stored(c.setting), QStringLiteral("new ") + QLatin1String(c.edit)) << c.edit;
+        EXPECT_EQ(Text(c.setting), QStringLiteral("new ") + QLatin1String(c.edit)) << c.edit;
 }
 
 } // namespace

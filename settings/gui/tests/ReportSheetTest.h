@@ -1,84 +1,22 @@
 #pragma once
 
-#include "SettingsSheet.h"
-#include "SettingsStore.h"
-
-#include "TempEnvironment.h"
-#include "TestApplication.h"
-
-#include <QTabWidget>
-#include <QTest>
-#include <QWidget>
-
-#include <gtest/gtest.h>
+#include "SheetTest.h"
 
 #include <functional>
-#include <memory>
-#include <ostream>
-
-// Readable texts in the failure messages.
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 namespace fdx::test {
 
-// A report sheet on a fresh settings store, shown offscreen, its controls found by the
-// object names that carry their control numbers.
-class ReportSheetTest : public TempEnvironment {
+// A report sheet on a phone-sized window, turned to one of its pages.
+class ReportSheetTest : public SheetTest {
 protected:
-    static void SetUpTestSuite() { EnsureTestApplication(); }
-
-    void TearDown() override
-    {
-        m_sheet.reset();
-        TempEnvironment::TearDown();
-    }
-
     SettingsSheet& open(const std::function<std::unique_ptr<SettingsSheet>(QWidget*)>& make, int position = 0)
     {
-        m_sheet = make(nullptr);
-        m_sheet->resize(480, 800);
-        m_sheet->show();
-        m_sheet->tabs()->setCurrentIndex(position);
-        return *m_sheet;
+        std::unique_ptr<SettingsSheet> sheet = make(nullptr);
+        sheet->resize(480, 800);
+        SettingsSheet& shown = show(std::move(sheet));
+        shown.tabs()->setCurrentIndex(position);
+        return shown;
     }
-
-    // Closes the sheet, which makes every page that was shown save.
-    void close() { m_sheet->accept(); }
-
-    template <typename T>
-    T* find(const char* objectName) const
-    {
-        T* widget = m_sheet->findChild<T*>(QLatin1String(objectName));
-        EXPECT_NE(widget, nullptr) << objectName;
-        return widget;
-    }
-
-    static bool Stored(SettingId setting)
-    {
-        RegKey key;
-        if (FAILED(OpenSettingsKey(key)))
-            return false;
-        return key.queryValue(QString::fromUtf16(InfoFor(setting).name), nullptr, nullptr, nullptr) == ERROR_SUCCESS;
-    }
-
-    static std::uint32_t Number(SettingId setting)
-    {
-        std::uint32_t value = 0xDEADBEEF;
-        EXPECT_GE(ReadNumber(setting, value), 0);
-        return value;
-    }
-
-    static QString Text(SettingId setting)
-    {
-        QString text;
-        EXPECT_GE(ReadText(setting, text), 0);
-        return text;
-    }
-
-    std::unique_ptr<SettingsSheet> m_sheet;
 };
 
 } // namespace fdx::test

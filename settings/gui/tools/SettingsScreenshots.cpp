@@ -1,9 +1,10 @@
-// Renders every page of the PDF report and spreadsheet sheets and the colour picker
-// offscreen at a phone size and a desktop size, on a settings store of its own so that the
-// pictures show the defaults and the user's settings are never touched.
-// Usage: fdx_report_sheet_screenshots [folder]
+// Renders every page of the three settings sheets and the colour picker offscreen at a
+// phone size and a desktop size, on a settings store of its own so that the pictures show
+// the defaults and the user's settings are never touched.
+// Usage: fdx_settings_screenshots [folder]
 
 #include "ColorPicker.h"
+#include "MainSettingsSheet.h"
 #include "PdfReportSheet.h"
 #include "SettingsSheet.h"
 #include "SettingsTable.h"
@@ -26,10 +27,14 @@ using MakeSheet = std::unique_ptr<fdx::SettingsSheet> (*)(QWidget*);
 struct Sheet {
     const char* prefix;
     MakeSheet make;
-    const char* pages[6];
+    const char* pages[7];
     int count;
 };
 const Sheet kSheets[] = {
+    {"main",
+     [](QWidget* parent) { return fdx::MakeMainSettingsSheet(parent, fdx::kCompanyPosition); },
+     {"company", "personal", "home-currency", "exchange-rates", "image-source", "field1-list", "field2-list"},
+     7},
     {"pdf", fdx::MakePdfReportSheet, {"header", "fields", "details", "colors", "fonts", "paths"}, 6},
     {"spreadsheet", fdx::MakeSpreadsheetSheet, {"summary", "details", "paths"}, 3},
 };
