@@ -1,0 +1,154 @@
+#include "DescriptionFilter.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+#include <algorithm>
+
+namespace fdx {
+namespace {
+
+// The handset's tap-and-hold: a press kept this long without moving.
+constexpr int kHoldMilliseconds = 500;
+// The description holds at most this many characters, so a cut never takes more.
+constexpr int kMaxCutChars = 250;
+
+constexpr int kAddAttendeesCommand = 219;
+constexpr int kAddContactsCommand = 214;
+constexpr int kPasteCommand = 221;
+constexpr int kCutCommand = 222;
+
+QAction* AddCommand(QMenu* menu, const QString& text, int command, bool enabled)
+{
+    QAction* action = menu->addAction(text);
+    action->setObjectName(QString::number(command));
+    action->setEnabled(enabled);
+    return action;
+}
+
+bool ClipboardHasText()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+} // namespace
+
+DescriptionFilter::DescriptionFilter(QPlainTextEdit* description)
+    : QObject(description)
+    , m_edit(description)
+{
+    m_holdTimer.setSingleShot(true);
+    m_holdTimer.setInterval(kHoldMilliseconds);
+    connect(&m_holdTimer, &QTimer::timeout, this, [this] { openHoldMenu(m_pressPos); });
+    // Focus arrives at the edit, pointer events and context-menu requests at its viewport.
+    description->installEventFilter(this);
+    description->viewport()->installEventFilter(this);
+}
+
+bool DescriptionFilter::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        // A press that brings the focus places the cursor at once, so selecting everything
+        // would only change the selection the press saves, not what the user sees.
+        if (watched == m_edit && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+            m_edit->selectAll();
+        break;
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        saveSelection();
+        if (mouse->button() == Qt::LeftButton) {
+            m_pressPos = mouse->globalPosition().toPoint();
+            m_holdTimer.start();
+        }
+        break;
+    }
+    case QEvent::MouseMove:
+        // Moving turns the press into a drag that selects text, not a hold.
+        if (m_holdTimer.isActive()
+            && (static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - m_pressPos).manhattanLength()
+                >= QApplication::startDragDistance())
+            m_holdTimer.stop();
+        break;
+    case QEvent::MouseButtonRelease:
+        m_holdTimer.stop();
+        break;
+    case QEvent::ContextMenu: {
+        auto* request = static_cast<QContextMenuEvent*>(event);
+        // The menu key has no press of its own to have saved the selection.
+        if (request->reason() != QContextMenuEvent::Mouse)
+            saveSelection();
+        openHoldMenu(request->globalPos());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DescriptionFilter::openHoldMenu(const QPoint& globalPos)
+{
+    m_holdTimer.stop();
+    auto* menu = new QMenu(m_edit);
+    menu->setObjectName(QStringLiteral("holdMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Contacts and meetings are not read yet, so their commands are offered but greyed.
+    AddCommand(menu, tr("Add recent meeting attendees"), kAddAttendeesCommand, false);
+    AddCommand(menu, tr("Add names from contacts"), kAddContactsCommand, false);
+    connect(
+        AddCommand(menu, tr("Paste"), kPasteCommand, ClipboardHasText()), &QAction::triggered, this, &DescriptionFilter::paste);
+    connect(AddCommand(menu, tr("Cut"), kCutCommand, m_saved.end - m_saved.start > 0), &QAction::triggered, this,
+        &DescriptionFilter::cut);
+    menu->popup(globalPos);
+}
+
+void DescriptionFilter::paste()
+{
+    if (!ClipboardHasText())
+        return;
+    selectSaved();
+    m_edit->insertPlainText(QApplication::clipboard()->text());
+}
+
+void DescriptionFilter::cut()
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    // The clipboard is emptied even when there is nothing to cut.
+    clipboard->clear();
+    if (m_saved.end - m_saved.start <= 0)
+        return;
+    selectSaved();
+    QTextCursor cursor = m_edit->textCursor();
+    // The fragment keeps line breaks as "\n"; selectedText() would turn them into U+2029.
+    clipboard->setText(cursor.selection().toPlainText().left(kMaxCutChars));
+    cursor.removeSelectedText();
+    m_edit->setTextCursor(cursor);
+}
+
+void DescriptionFilter::saveSelection()
+{
+    const QTextCursor cursor = m_edit->textCursor();
+    m_saved = { cursor.selectionStart(), cursor.selectionEnd() };
+}
+
+void DescriptionFilter::selectSaved()
+{
+    // The text may have become shorter since the selection was saved.
+    const int last = m_edit->document()->characterCount() - 1;
+    QTextCursor cursor = m_edit->textCursor();
+    cursor.setPosition(std::min(m_saved.start, last));
+    cursor.setPosition(std::min(m_saved.end, last), QTextCursor::KeepAnchor);
+    m_edit->setTextCursor(cursor);
+}
+
+} // namespace fdx

@@ -1,0 +1,186 @@
+#include "AmountKeypad.h"
+#include "AmountField.h"
+
+#include "TestApplication.h"
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace fdx {
+namespace {
+
+// A dialog laid out like the editor's top rows: the vendor above, the amount below it.
+class AmountKeypadTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureTestApplication(); }
+
+    void SetUp() override
+    {
+        m_dialog.resize(240, 320);
+        m_vendor = new QLineEdit(&m_dialog);
+        m_vendor->setGeometry(32, 5, 205, 21);
+        m_amount = new QLineEdit(&m_dialog);
+        m_amount->setGeometry(136, 30, 58, 20);
+        SetUpAmountField(m_amount);
+        m_keypad = new AmountKeypad(&m_dialog, m_amount);
+        m_dialog.show();
+        m_dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+        m_amount->setFocus();
+    }
+
+    QPushButton* key(const char* command) { return m_dialog.findChild<QPushButton*>(QLatin1String(command)); }
+
+    bool keypadShown()
+    {
+        const QList<QPushButton*> keys = m_dialog.findChildren<QPushButton*>();
+        return keys.size() == 12 && std::all_of(keys.begin(), keys.end(), [](QPushButton* k) { return k->isVisible(); });
+    }
+
+    bool keypadGone() { return m_dialog.findChildren<QPushButton*>().isEmpty(); }
+
+    QDialog m_dialog;
+    QLineEdit* m_vendor = nullptr;
+    QLineEdit* m_amount = nullptr;
+    AmountKeypad* m_keypad = nullptr;
+};
+
+TEST_F(AmountKeypadTest, ButtonsSitUnderTheFieldOnAnOverlappingPitch)
+{
+    struct Case {
+        const char* command;
+        const char* label;
+        int x;
+        int y;
+    };
+    // The field's bottom-left is (136, 50): columns step 30, rows 26.
+    const Case cases[] = {
+        { "175", "1", 136, 50 },
+        { "176", "2", 166, 50 },
+        { "177", "3", 196, 50 },
+        { "178", "4", 136, 76 },
+        { "179", "5", 166, 76 },
+        { "180", "6", 196, 76 },
+        { "181", "7", 136, 102 },
+        { "182", "8", 166, 102 },
+        { "183", "9", 196, 102 },
+        { "184", "0", 136, 128 },
+        { "185", ".", 166, 128 },
+        { "186", "BK", 196, 128 },
+    };
+    ASSERT_TRUE(keypadShown());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QPushButton* button = key(c.command);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->parentWidget(), &m_dialog);
+        EXPECT_EQ(button->text(), QLatin1String(c.label));
+        EXPECT_EQ(button->geometry(), QRect(c.x, c.y, 31, 27));
+    }
+}
+
+TEST_F(AmountKeypadTest, OriginFollowsAFieldInsideAContainer)
+{
+    // The origin is in the dialog's coordinates even when the field sits in a child widget.
+    QDialog dialog;
+    dialog.resize(240, 320);
+    auto* row = new QWidget(&dialog);
+    row->setGeometry(10, 40, 220, 30);
+    auto* amount = new QLineEdit(row);
+    amount->setGeometry(100, 4, 60, 20);
+    new AmountKeypad(&dialog, amount);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    amount->setFocus();
+    QPushButton* last = dialog.findChild<QPushButton*>(QStringLiteral("186"));
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->geometry(), QRect(110 + 60, 64 + 78, 31, 27));
+}
+
+TEST_F(AmountKeypadTest, EachKeyTypesItsCharacterAndHandsTheFocusBack)
+{
+    struct Case {
+        const char* command;
+        const char* typed;
+    };
+    const Case cases[] = {
+        { "175", "1" },
+        { "176", "2" },
+        { "177", "3" },
+        { "178", "4" },
+        { "179", "5" },
+        { "180", "6" },
+        { "181", "7" },
+        { "182", "8" },
+        { "183", "9" },
+        { "184", "0" },
+        { "185", "." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        m_amount->setText(QStringLiteral("12"));
+        QTest::mouseClick(key(c.command), Qt::LeftButton);
+        EXPECT_EQ(m_amount->text(), QStringLiteral("12") + QLatin1String(c.typed));
+        EXPECT_TRUE(m_amount->hasFocus());
+        EXPECT_TRUE(keypadShown());
+    }
+}
+
+TEST_F(AmountKeypadTest, BackspaceKeyDeletesBeforeTheCursorAndLeavesAnEmptyFieldEmpty)
+{
+    struct Case {
+        const char* before;
+        const char* after;
+    };
+    const Case cases[] = { { "12.5", "12." }, { "7", "" }, { "", "" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        m_amount->setText(QLatin1String(c.before));
+        QTest::mouseClick(key("186"), Qt::LeftButton);
+        EXPECT_EQ(m_amount->text(), QLatin1String(c.after));
+        EXPECT_TRUE(m_amount->hasFocus());
+    }
+}
+
+TEST_F(AmountKeypadTest, DigitsBeyondTheTenthCharacterAreRefused)
+{
+    m_amount->setText(QStringLiteral("123456.78"));
+    QTest::mouseClick(key("175"), Qt::LeftButton);
+    QTest::mouseClick(key("176"), Qt::LeftButton);
+    EXPECT_EQ(m_amount->text(), QStringLiteral("123456.781"));
+}
+
+TEST_F(AmountKeypadTest, ShownWhileTheFieldOrAKeyHasTheFocus)
+{
+    ASSERT_TRUE(keypadShown());
+    QPushButton* five = key("179");
+    five->setFocus();
+    EXPECT_TRUE(keypadShown());
+    EXPECT_EQ(key("179"), five) << "moving onto the keypad does not rebuild it";
+
+    m_vendor->setFocus();
+    EXPECT_TRUE(keypadGone());
+
+    m_amount->setFocus();
+    EXPECT_TRUE(keypadShown());
+    m_amount->clearFocus();
+    EXPECT_TRUE(keypadGone());
+}
+
+TEST_F(AmountKeypadTest, AttachingToAFocusedFieldShowsTheKeypadAtOnce)
+{
+    delete m_keypad;
+    ASSERT_TRUE(keypadGone());
+    new AmountKeypad(&m_dialog, m_amount);
+    EXPECT_TRUE(keypadShown());
+}
+
+} // namespace
+} // namespace fdx

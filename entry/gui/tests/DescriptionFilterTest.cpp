@@ -1,0 +1,202 @@
+#include "DescriptionFilter.h"
+
+#include "TestApplication.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+namespace fdx {
+namespace {
+
+class DescriptionFilterTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureTestApplication(); }
+
+    void SetUp() override
+    {
+        QApplication::clipboard()->clear();
+        m_dialog.resize(240, 320);
+        m_vendor = new QLineEdit(&m_dialog);
+        m_vendor->setGeometry(32, 5, 205, 21);
+        m_description = new QPlainTextEdit(QStringLiteral("[no description]"), &m_dialog);
+        m_description->setGeometry(32, 110, 124, 72);
+        m_filter = new DescriptionFilter(m_description);
+        m_dialog.show();
+        m_dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+        m_vendor->setFocus();
+    }
+
+    void TearDown() override
+    {
+        if (QMenu* menu = holdMenu())
+            delete menu;
+        QApplication::clipboard()->clear();
+    }
+
+    // Selects `length` characters from `start`, then holds a finger on the text: the press
+    // reaches the field (moving its cursor) before the hold is recognised.
+    void holdAfterSelecting(int start, int length)
+    {
+        QTextCursor cursor = m_description->textCursor();
+        cursor.setPosition(start);
+        cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+        m_description->setTextCursor(cursor);
+        const QPoint at(10, 10);
+        QTest::mousePress(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+        m_filter->openHoldMenu(m_description->viewport()->mapToGlobal(at));
+        QTest::mouseRelease(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    QMenu* holdMenu() { return m_description->findChild<QMenu*>(QStringLiteral("holdMenu")); }
+
+    QAction* command(const char* id)
+    {
+        QMenu* menu = holdMenu();
+        return menu ? menu->findChild<QAction*>(QLatin1String(id)) : nullptr;
+    }
+
+    QDialog m_dialog;
+    QLineEdit* m_vendor = nullptr;
+    QPlainTextEdit* m_description = nullptr;
+    DescriptionFilter* m_filter = nullptr;
+};
+
+TEST_F(DescriptionFilterTest, FocusSelectsTheWholeTextSoTypingReplacesIt)
+{
+    const Qt::FocusReason reasons[] = { Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::OtherFocusReason };
+    for (Qt::FocusReason reason : reasons) {
+        SCOPED_TRACE(reason);
+        m_description->setPlainText(QStringLiteral("[no description]"));
+        m_vendor->setFocus();
+        m_description->setFocus(reason);
+        EXPECT_EQ(m_description->textCursor().selectedText(), QStringLiteral("[no description]"));
+        QTest::keyClicks(m_description, QStringLiteral("Taxi"));
+        EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Taxi"));
+    }
+}
+
+TEST_F(DescriptionFilterTest, HoldOnAnUnfocusedFieldSavesTheSelectionItHadBefore)
+{
+    // The press gives the focus and places the cursor; what it saves is the older selection.
+    holdAfterSelecting(1, 2);
+    EXPECT_TRUE(m_description->hasFocus());
+    EXPECT_FALSE(m_description->textCursor().hasSelection());
+    EXPECT_EQ(m_filter->savedSelection().start, 1);
+    EXPECT_EQ(m_filter->savedSelection().end, 3);
+}
+
+TEST_F(DescriptionFilterTest, HoldMenuOffersTheCommandsInOrder)
+{
+    holdAfterSelecting(0, 0);
+    QMenu* menu = holdMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    struct Entry {
+        const char* id;
+        const char* text;
+    };
+    const Entry entries[] = {
+        { "219", "Add recent meeting attendees" },
+        { "214", "Add names from contacts" },
+        { "221", "Paste" },
+        { "222", "Cut" },
+    };
+    const QList<QAction*> actions = menu->actions();
+    ASSERT_EQ(actions.size(), std::size(entries));
+    for (std::size_t i = 0; i < std::size(entries); ++i) {
+        SCOPED_TRACE(entries[i].id);
+        EXPECT_EQ(actions[i]->objectName(), QLatin1String(entries[i].id));
+        EXPECT_EQ(actions[i]->text(), QLatin1String(entries[i].text));
+    }
+    // Contacts and meetings cannot be read yet.
+    EXPECT_FALSE(command("219")->isEnabled());
+    EXPECT_FALSE(command("214")->isEnabled());
+}
+
+TEST_F(DescriptionFilterTest, CutIsOfferedOnlyForASelectionSavedAtThePress)
+{
+    struct Case {
+        int start;
+        int length;
+        bool cutEnabled;
+    };
+    const Case cases[] = { { 0, 0, false }, { 5, 0, false }, { 1, 2, true }, { 0, 16, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.start << "+" << c.length);
+        holdAfterSelecting(c.start, c.length);
+        EXPECT_EQ(m_filter->savedSelection().start, c.start);
+        EXPECT_EQ(m_filter->savedSelection().end, c.start + c.length);
+        ASSERT_NE(command("222"), nullptr);
+        EXPECT_EQ(command("222")->isEnabled(), c.cutEnabled);
+        delete holdMenu();
+    }
+}
+
+TEST_F(DescriptionFilterTest, PasteIsOfferedOnlyWithTextOnTheClipboard)
+{
+    struct Case {
+        bool putText;
+        bool pasteEnabled;
+    };
+    const Case cases[] = { { false, false }, { true, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.putText);
+        QApplication::clipboard()->clear();
+        if (c.putText)
+            QApplication::clipboard()->setText(QStringLiteral("lunch"));
+        holdAfterSelecting(0, 0);
+        ASSERT_NE(command("221"), nullptr);
+        EXPECT_EQ(command("221")->isEnabled(), c.pasteEnabled);
+        delete holdMenu();
+    }
+}
+
+TEST_F(DescriptionFilterTest, PasteReplacesTheSavedSelection)
+{
+    m_description->setPlainText(QStringLiteral("Dinner with Ann"));
+    QApplication::clipboard()->setText(QStringLiteral("Lunch"));
+    holdAfterSelecting(0, 6);
+    command("221")->trigger();
+    EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Lunch with Ann"));
+}
+
+TEST_F(DescriptionFilterTest, CutMovesTheSavedSelectionToTheClipboard)
+{
+    m_description->setPlainText(QStringLiteral("Dinner\nwith Ann"));
+    holdAfterSelecting(4, 7);
+    command("222")->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("er\nwith"));
+    EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Dinn Ann"));
+}
+
+TEST_F(DescriptionFilterTest, CutWithNothingSavedOnlyEmptiesTheClipboard)
+{
+    QApplication::clipboard()->setText(QStringLiteral("old"));
+    holdAfterSelecting(3, 0);
+    m_filter->cut();
+    EXPECT_TRUE(QApplication::clipboard()->text().isEmpty());
+    EXPECT_EQ(m_description->toPlainText(), QStringLiteral("[no description]"));
+}
+
+TEST_F(DescriptionFilterTest, RightClickOpensTheMenuInsteadOfTheStandardOne)
+{
+    QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(10, 10), m_description->viewport()->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(m_description->viewport(), &request);
+    ASSERT_NE(holdMenu(), nullptr);
+    EXPECT_EQ(holdMenu()->actions().size(), 4);
+}
+
+} // namespace
+} // namespace fdx
