@@ -1,5 +1,7 @@
 #include "TabIcons.h"
 
+#include "PictureColours.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -12,9 +14,6 @@ namespace {
 // Every picture is drawn on a 64 × 64 grid and scaled to the pixmap, so thin lines keep
 // their proportion; the pen stays at least one pixel wide at the smallest size.
 constexpr qreal kGrid = 64.0;
-const QColor kInk(0x1f, 0x3a, 0x5f);
-const QColor kAccent(0x2e, 0x8b, 0x57);
-const QColor kPaper(0xff, 0xff, 0xff);
 
 void DrawCompany(QPainter& p)
 {
