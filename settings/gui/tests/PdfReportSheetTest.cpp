@@ -55,39 +55,21 @@ TEST_F(PdfReportSheetTest, HasItsSixPagesAndStartsAtTheFirst)
 {
     SettingsSheet& sheet = open();
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Fendrix Settings"));
-    QStringList captions;
-    for (int i = 0; i < sheet.tabs()->count(); ++i)
-        captions.append(sheet.tabs()->tabText(i));
-    EXPECT_EQ(captions, (QStringList{"Header", "Fields", "Details", "Colors", "Fonts", "Paths"}));
+    EXPECT_EQ(captions(), (QStringList{"Header", "Fields", "Details", "Colors", "Fonts", "Paths"}));
     EXPECT_EQ(sheet.tabs()->currentIndex(), 0);
 }
 
 TEST_F(PdfReportSheetTest, HeaderShowsTheFreshSettingsAndStoresOneOrZero)
 {
-    struct Case {
-        const char* box;
-        const char* text;
-        SettingId setting;
-        bool fresh;
-    };
-    const Case cases[] = {
+    open(Header);
+    expectCheckBoxesTurnOver({
         {"name270", "Name", SettingId::PDFSummaryShowName, true},
         {"companyName271", "Company Name", SettingId::PDFSummaryShowCompanyName, true},
         {"address272", "Address", SettingId::PDFSummaryShowAddress, true},
         {"emailAddress273", "Email Address", SettingId::PDFSummaryShowEmailAddress, true},
         {"employeeId274", "Employee ID", SettingId::PDFSummaryShowEmployeeID, false},
         {"phone275", "Phone", SettingId::PDFSummaryShowPhone, false},
-    };
-    open(Header);
-    for (const Case& c : cases) {
-        QCheckBox* box = find<QCheckBox>(c.box);
-        EXPECT_EQ(box->text(), QLatin1String(c.text));
-        EXPECT_EQ(box->isChecked(), c.fresh) << c.box;
-        QTest::mouseClick(box, Qt::LeftButton);
-    }
-    close();
-    for (const Case& c : cases)
-        EXPECT_EQ(Number(c.setting), c.fresh ? 0u : 1u) << c.box;
+    });
 }
 
 TEST_F(PdfReportSheetTest, FieldsShowTheFreshLayout)

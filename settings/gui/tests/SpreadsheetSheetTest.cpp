@@ -19,39 +19,21 @@ protected:
 TEST_F(SpreadsheetSheetTest, HasItsThreePagesAndStartsAtTheFirst)
 {
     SettingsSheet& sheet = open();
-    QStringList captions;
-    for (int i = 0; i < sheet.tabs()->count(); ++i)
-        captions.append(sheet.tabs()->tabText(i));
-    EXPECT_EQ(captions, (QStringList{"Summary", "Details", "Paths"}));
+    EXPECT_EQ(captions(), (QStringList{"Summary", "Details", "Paths"}));
     EXPECT_EQ(sheet.tabs()->currentIndex(), 0);
 }
 
 TEST_F(SpreadsheetSheetTest, SummaryHeaderShowsTheFreshSettingsAndStoresOneOrZero)
 {
-    struct Case {
-        const char* box;
-        const char* text;
-        SettingId setting;
-        bool fresh;
-    };
-    const Case cases[] = {
+    open();
+    expectCheckBoxesTurnOver({
         {"name233", "Name", SettingId::XLSXSummaryShowName, true},
         {"companyName232", "Company Name", SettingId::XLSXSummaryShowCompanyName, true},
         {"address234", "Address", SettingId::XLSXSummaryShowAddress, true},
         {"emailAddress266", "Email Address", SettingId::XLSXSummaryShowEmailAddress, true},
         {"employeeId267", "Employee ID", SettingId::XLSXSummaryShowEmployeeID, false},
         {"phone268", "Phone", SettingId::XLSXSummaryShowPhone, false},
-    };
-    open();
-    for (const Case& c : cases) {
-        QCheckBox* box = find<QCheckBox>(c.box);
-        EXPECT_EQ(box->text(), QLatin1String(c.text));
-        EXPECT_EQ(box->isChecked(), c.fresh) << c.box;
-        QTest::mouseClick(box, Qt::LeftButton);
-    }
-    close();
-    for (const Case& c : cases)
-        EXPECT_EQ(Number(c.setting), c.fresh ? 0u : 1u) << c.box;
+    });
 }
 
 TEST_F(SpreadsheetSheetTest, SummaryStyleShowsAndStoresTabularAndPivot)
