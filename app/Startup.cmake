@@ -1,0 +1,1 @@
+# The program: start-up, the single-instance guard and the splash window.

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "ExpenseRecord.h"
+#include "HResult.h"
+
+#include <QPointer>
+
+class QDialog;
+class QWidget;
+
+namespace fdx {
+
+// What the editor's receipt button shows and does.
+enum class ReceiptButtonState { ReceiptBusy, ReceiptNone, ReceiptStored, ReceiptShown };
+
+// One per open editor; the caller owns it and keeps it alive while the editor runs.
+struct EditorContext {
+    ReceiptButtonState receiptState = ReceiptButtonState::ReceiptBusy;
+    bool fieldsFilled = false;
+    QPointer<QDialog> dialog;
+    ExpenseRecord record = ZeroedRecord();
+};
+
+// Readies a context for EditExpense and makes it the open one.
+void PrepareEditorContext(EditorContext& context);
+
+// Runs the editor modally on record, which exists in the store. Returns 0 when the user
+// cancelled, otherwise the result of storing the edited record.
+HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* parent);
+
+} // namespace fdx
