@@ -1,8 +1,42 @@
 #include "ListCommands.h"
 
+#include "ExpenseEditor.h"
+#include "ExpenseList.h"
+#include "ExpenseListModel.h"
+#include "ExpenseListView.h"
+#include "ExpenseStore.h"
+#include "RecordFile.h"
+#include "Trace.h"
+#include "UserPrompt.h"
+
+#include <QAction>
+#include <QMenu>
 #include <QWidget>
 
 namespace fdx {
+
+namespace {
+
+void ShowError(const char16_t* text)
+{
+    CurrentPrompt().showMessage(QString::fromUtf16(text), QStringLiteral("Error"), PromptIcon::Error);
+}
+
+// The row of the listed expense with this id, or −1.
+int RowOf(const ExpenseList& list, const ExpenseId& id)
+{
+    for (std::uint32_t row = 0; row < list.count(); ++row)
+        if (list.entry(row)->id == id)
+            return static_cast<int>(row);
+    return -1;
+}
+
+QByteArray RowTraceLine(const char* routine, int row)
+{
+    return QByteArray(routine) + QByteArray::number(static_cast<quint32>(row)) + QByteArrayLiteral(")\n");
+}
+
+} // namespace
 
 ListCommands::ListCommands(ExpenseList& list, ExpenseListModel& model, ExpenseListView& view, QWidget* window)
     : QObject(window)
@@ -10,18 +44,182 @@ ListCommands::ListCommands(ExpenseList& list, ExpenseListModel& model, ExpenseLi
     , m_model(model)
     , m_view(view)
     , m_window(window)
+    , m_contextMenu(new QMenu(QString::fromUtf16(kContextMenuTitle), window))
 {
+    m_contextMenu->setObjectName(QStringLiteral("259"));
+    QAction* remove = m_contextMenu->addAction(QString::fromUtf16(kDeleteExpenseMenuText));
+    remove->setObjectName(QStringLiteral("155"));
+    connect(remove, &QAction::triggered, this, &ListCommands::OnItemDelete);
+    QAction* hide = m_contextMenu->addAction(QString::fromUtf16(kHideExpenseMenuText));
+    hide->setObjectName(QStringLiteral("265"));
+    connect(hide, &QAction::triggered, this, &ListCommands::HideSelectedExpenses);
+
+    connect(&m_view, &ExpenseListView::openRequested, this, [this](int row) {
+        SetLastClickedListItem(row);
+        // A row the view offers is always listed; the editor tells the user of its own failures.
+        (void)OpenExpenseInEditor(row);
+    });
+    connect(&m_view, &ExpenseListView::contextMenuRequested, this, &ListCommands::openContextMenu);
 }
 
-HRESULT ListCommands::OpenExpenseInEditor(int)
+HRESULT ListCommands::OpenExpenseInEditor(int row)
 {
-    return E_NOTIMPL;
+    EditorContext context;
+    PrepareEditorContext(context);
+    if (row < 0 || static_cast<std::uint32_t>(row) >= m_list.count())
+        return E_INVALIDARG;
+    const HRESULT hr = runEditor(context, *m_list.entry(static_cast<std::uint32_t>(row)));
+    m_view.viewport()->update();
+    emit listChanged();
+    return hr;
 }
 
-void ListCommands::HideSelectedExpenses() { }
+void ListCommands::SetLastClickedListItem(int row)
+{
+    if (row < 0 || row >= m_model.rowCount())
+        return;
+    TraceLine(RowTraceLine("ListViewManager::SetLastClickedListItem:  Selecting item (", row));
+    m_manager.lastClickedRow = row;
+}
 
-void ListCommands::OnItemDelete() { }
+HRESULT ListCommands::editExpense(EditorContext& context, ExpenseRecord& record)
+{
+    return EditExpense(context, record, m_window);
+}
 
-void ListCommands::ShowNewExpense() { }
+HRESULT ListCommands::runEditor(EditorContext& context, ExpenseRecord& record)
+{
+    m_manager.editorLink = &context;
+    const HRESULT hr = editExpense(context, record);
+    m_manager.editorLink = nullptr;
+    return hr;
+}
+
+bool ListCommands::confirmSelection(const QList<int>& rows, const char16_t* nothingText, const char16_t* severalText)
+{
+    if (rows.isEmpty()) {
+        ShowError(nothingText);
+        return false;
+    }
+    return rows.size() == 1
+        || CurrentPrompt().askYesNo(QString::fromUtf16(severalText), QStringLiteral("Warning"), PromptIcon::Error);
+}
+
+void ListCommands::HideSelectedExpenses()
+{
+    const QList<int> rows = m_view.selectedRows();
+    if (!confirmSelection(rows, kHideNothingSelectedText, kHideSeveralText))
+        return;
+    // The records first: every entry removed moves the rows below it.
+    QList<ExpenseId> ids;
+    bool failed = false;
+    for (int row : rows) {
+        if (static_cast<std::uint32_t>(row) >= m_list.count()) {
+            ShowError(kProcessingFailedText);
+            failed = true;
+            break;
+        }
+        ids.append(m_list.entry(static_cast<std::uint32_t>(row))->id);
+    }
+    int hidden = 0;
+    for (const ExpenseId& id : ids) {
+        const int row = RowOf(m_list, id);
+        if (row < 0 || FAILED(m_list.RemoveListEntry(static_cast<std::uint32_t>(row))))
+            break;
+        ++hidden;
+    }
+    if (hidden == 0) {
+        if (!failed)
+            ShowError(kHideNothingHiddenText);
+        return;
+    }
+    m_model.reset();
+    selectAfterRemoval(rows.first());
+    emit listChanged();
+}
+
+void ListCommands::OnItemDelete()
+{
+    const QList<int> rows = m_view.selectedRows();
+    if (!confirmSelection(rows, kDeleteNothingSelectedText, kDeleteSeveralText))
+        return;
+    bool failed = false;
+    int removed = 0;
+    for (int selected : rows) {
+        // The rows above this one that went before moved it up by as many.
+        const int row = selected - removed;
+        TraceLine(RowTraceLine("OnItemDelete: deleting item (", row));
+        if (static_cast<std::uint32_t>(row) >= m_list.count()) {
+            ShowError(kProcessingFailedText);
+            failed = true;
+            break;
+        }
+        const ExpenseRecord copy = *m_list.entry(static_cast<std::uint32_t>(row));
+        if (FAILED(m_list.RemoveListEntry(static_cast<std::uint32_t>(row)))) {
+            ShowError(kDeleteFailedText);
+            failed = true;
+            break;
+        }
+        ++removed;
+        // The view lets go of the row before the collection frees its record.
+        m_model.reset();
+        if (FAILED(DeleteExpense(m_list.collection(), copy.id))) {
+            ShowError(kDeleteFailedText);
+            failed = true;
+            break;
+        }
+    }
+    if (removed == 0) {
+        if (!failed)
+            ShowError(kDeleteNothingDeletedText);
+        return;
+    }
+    m_view.RefreshListView();
+    selectAfterRemoval(rows.first());
+    emit listChanged();
+}
+
+void ListCommands::openContextMenu(const QPoint& globalPos)
+{
+    m_contextMenu->popup(globalPos);
+}
+
+void ListCommands::selectAfterRemoval(int row)
+{
+    const int last = m_model.rowCount() - 1;
+    m_view.selectOnly(row < last ? row : last);
+}
+
+void ListCommands::ShowNewExpense()
+{
+    EditorContext context;
+    PrepareEditorContext(context);
+    ExpenseId id;
+    QString path;
+    ExpenseRecord stored = ZeroedRecord();
+    ExpenseRecord* record = nullptr;
+    ExpenseCollection& collection = m_list.collection();
+    if (FAILED(CreateExpenseRecord(id)) || FAILED(RecordPathFor(id, path)) || FAILED(ReadExpenseRecord(path, stored))
+        || FAILED(collection.AppendRecordCopy(stored)) || FAILED(collection.FindRecordById(id, record))) {
+        ShowError(kNewExpenseFailedText);
+        return;
+    }
+    if (FAILED(m_list.AppendEntry(record))) {
+        ShowError(kNewExpenseFailedText);
+        return;
+    }
+    // The new expense is listed whatever the date filter says.
+    const HRESULT sorted = m_list.SortList();
+    m_model.reset();
+    HRESULT edited = S_OK;
+    if (SUCCEEDED(sorted))
+        edited = runEditor(context, *record);
+    m_view.RefreshListView();
+    const int row = RowOf(m_list, id);
+    m_view.selectOnly(row);
+    emit listChanged();
+    if (FAILED(sorted) || FAILED(edited) || row < 0)
+        ShowError(kNewExpenseFailedText);
+}
 
 } // namespace fdx

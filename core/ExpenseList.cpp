@@ -202,6 +202,18 @@ HRESULT ExpenseList::RemoveListEntry(std::uint32_t position)
     return S_OK;
 }
 
+HRESULT ExpenseList::AppendEntry(ExpenseRecord* record)
+{
+    if (!record)
+        return E_INVALIDARG;
+    try {
+        m_entries.push_back(record);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
 HRESULT ExpenseList::TotalText(QString& text) const
 {
     ExactSum sum;

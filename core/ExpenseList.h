@@ -35,6 +35,8 @@ public:
     HRESULT SortList();
     HRESULT FilterList();
     HRESULT RemoveListEntry(std::uint32_t position);
+    // Lists one more record of the collection at the end, unsorted and unfiltered.
+    HRESULT AppendEntry(ExpenseRecord* record);
 
     // "Total: " and the sum of the listed amounts in the currency format.
     HRESULT TotalText(QString& text) const;

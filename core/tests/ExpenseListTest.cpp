@@ -213,6 +213,27 @@ TEST_F(ExpenseListTest, RemovingAnEntryKeepsTheOrderAndTheCollection)
     EXPECT_EQ(m_list.count(), 4u) << "hidden entries come back with a rebuild";
 }
 
+TEST_F(ExpenseListTest, AnAppendedEntryIsListedWhateverTheFilterUntilARebuild)
+{
+    add(MakeRecord(1, QStringLiteral("today"), 2026, 12, 22));
+    add(MakeRecord(2, QStringLiteral("last year"), 2025, 6, 1));
+    SetLocalNowForTesting(At(2026, 12, 22));
+    m_list.filterCriterion = kFilterToday;
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    ASSERT_EQ(vendors(), (QStringList{"today"}));
+    add(MakeRecord(3, QStringLiteral("new"), 2026, 12, 23));
+
+    EXPECT_EQ(m_list.AppendEntry(nullptr), E_INVALIDARG);
+    ExpenseRecord* added = nullptr;
+    ASSERT_EQ(m_collection.FindRecordById(test::IdNumber(3), added), S_OK);
+    ASSERT_EQ(m_list.AppendEntry(added), S_OK);
+    EXPECT_EQ(vendors(), (QStringList{"today", "new"}));
+    ASSERT_EQ(m_list.SortList(), S_OK);
+    EXPECT_EQ(vendors(), (QStringList{"new", "today"}));
+    ASSERT_EQ(m_list.RebuildList(), S_OK);
+    EXPECT_EQ(vendors(), (QStringList{"today"}));
+}
+
 TEST_F(ExpenseListTest, LoadingSkipsTruncatedFilesAndStopsAtUnreadableOnes)
 {
     for (std::uint32_t i = 1; i <= 3; ++i) {
