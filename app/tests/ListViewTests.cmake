@@ -1,6 +1,7 @@
 # Tests of the ListView part.
 fdx_add_test(fdx_list_view_tests
-  ExpenseListViewTest.cpp)
+  ExpenseListViewTest.cpp
+  ListCommandsTest.cpp)
 target_include_directories(fdx_list_view_tests PRIVATE
   ${PROJECT_SOURCE_DIR}/core/tests
   ${PROJECT_SOURCE_DIR}/settings/tests)
