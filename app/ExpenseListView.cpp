@@ -18,10 +18,8 @@ ExpenseListView::ExpenseListView(ExpenseListModel& model, QWidget* parent)
     setModel(&model);
     setItemDelegate(new ExpenseRowDelegate(this));
     setUniformItemSizes(true);
-    // Several rows may be selected at once, but only by the pen and key handling below.
+    // Several rows may be selected at once.
     setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setAutoScroll(false);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     // The rows' own background and the strip below the last row.
     QPalette white = palette();
     white.setColor(QPalette::Base, Qt::white);
@@ -65,18 +63,10 @@ void ExpenseListView::selectOnly(int row)
 void ExpenseListView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton) {
-        penDown(event->position().toPoint());
-        return;
-    }
     // A right click selects its row like the pen does; the context menu event that follows
     // it asks for the menu at once, so no hold is timed.
-    if (event->button() == Qt::RightButton) {
-        penDown(event->position().toPoint());
-        m_holdTimer.stop();
-        m_menuSuppressed = true;
-        m_penIsDown = false;
-    }
+    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
+        penDown(event->position().toPoint(), event->button() == Qt::LeftButton);
 }
 
 // A second quick tap arrives as a double click; it is one more pen down.
@@ -168,15 +158,18 @@ void ExpenseListView::keyReleaseEvent(QKeyEvent* event)
     event->accept();
 }
 
-void ExpenseListView::penDown(const QPoint& point)
+void ExpenseListView::penDown(const QPoint& point, bool isPen)
 {
     m_anchor = m_current = rowAt(point);
     if (m_anchor >= 0)
         scrollTo(model()->index(m_anchor, 0));
-    m_menuSuppressed = false;
+    m_menuSuppressed = !isPen;
     m_penDownTime.start();
     m_penDownPoint = point;
-    m_holdTimer.start();
+    if (isPen)
+        m_holdTimer.start();
+    else
+        m_holdTimer.stop();
     if (m_anchor >= 0) {
         selectRange(m_anchor, m_anchor, m_anchor);
     } else {
@@ -185,7 +178,7 @@ void ExpenseListView::penDown(const QPoint& point)
         m_appliedAnchor = m_appliedCurrent = -1;
     }
     m_tapAllowed = true;
-    m_penIsDown = true;
+    m_penIsDown = isPen;
 }
 
 void ExpenseListView::penMove(const QPoint& point)

@@ -50,7 +50,8 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
-    void penDown(const QPoint& point);
+    // A pen (left button or finger) is tracked until it is lifted; a right click only selects.
+    void penDown(const QPoint& point, bool isPen);
     void penMove(const QPoint& point);
     void penUp();
     void holdElapsed();

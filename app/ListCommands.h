@@ -47,7 +47,7 @@ public:
     void HideSelectedExpenses();
     void OnItemDelete();
     void ShowNewExpense();
-    // Remembers the row the user last tapped and selects it.
+    // Remembers the row the user last opened from the list.
     void SetLastClickedListItem(int row);
 
     ListViewManager& manager() { return m_manager; }

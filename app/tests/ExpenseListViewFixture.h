@@ -29,7 +29,7 @@ protected:
         TempEnvironment::SetUp();
         for (int row = 0; row < kRows; ++row) {
             ExpenseRecord record = MakeRecord(static_cast<std::uint32_t>(row + 1), QStringLiteral("V%1").arg(row), 2026, 12,
-                                              static_cast<std::uint16_t>(20 - row), row + 1, 25);
+                static_cast<std::uint16_t>(20 - row), row + 1, 25);
             ASSERT_EQ(WriteExpenseRecord(record), S_OK);
         }
         ASSERT_EQ(m_collection.LoadAllRecords(), S_OK);

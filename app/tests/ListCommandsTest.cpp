@@ -142,7 +142,7 @@ TEST_F(ListCommandsTest, CommandsOnNoSelectionSayWhatIsMissing)
         const char16_t* text;
     };
     for (const Case& c : { Case { &ListCommands::HideSelectedExpenses, kHideNothingSelectedText },
-                           Case { &ListCommands::OnItemDelete, kDeleteNothingSelectedText } }) {
+             Case { &ListCommands::OnItemDelete, kDeleteNothingSelectedText } }) {
         test::RecordingPrompt prompt;
         m_view->selectionModel()->clearSelection();
         (m_commands.get()->*c.command)();
@@ -178,8 +178,7 @@ TEST_F(ListCommandsTest, HidingSeveralRowsAsksOnceAndNoKeepsThem)
         QStringList listed;
         QList<int> selected;
     };
-    for (const Case& c : { Case { false, kAllVendors, { 2, 3, 4 } },
-                           Case { true, { "V0", "V1", "V5", "V6", "V7" }, { 2 } } }) {
+    for (const Case& c : { Case { false, kAllVendors, { 2, 3, 4 } }, Case { true, { "V0", "V1", "V5", "V6", "V7" }, { 2 } } }) {
         test::RecordingPrompt prompt;
         prompt.queueAnswer(c.yes);
         dragSelect(2, 4);
