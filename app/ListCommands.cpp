@@ -56,7 +56,8 @@ ListCommands::ListCommands(ExpenseList& list, ExpenseListModel& model, ExpenseLi
 
     connect(&m_view, &ExpenseListView::openRequested, this, [this](int row) {
         SetLastClickedListItem(row);
-        // A row the view offers is always listed; the editor tells the user of its own failures.
+        // A row the view offers is always listed; a record that cannot be stored after
+        // Submit is the editor's to report.
         (void)OpenExpenseInEditor(row);
     });
     connect(&m_view, &ExpenseListView::contextMenuRequested, this, &ListCommands::openContextMenu);
