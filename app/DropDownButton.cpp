@@ -33,18 +33,26 @@ QSize DropDownButton::sizeHint() const
     return {plain.width() + IndicatorWidth(this), plain.height()};
 }
 
-void DropDownButton::initDropDownOption(QStyleOptionToolButton& option) const
-{
-    initStyleOption(&option);
-    option.features |= QStyleOptionToolButton::HasMenu;
-}
-
 void DropDownButton::paintEvent(QPaintEvent*)
 {
     QStylePainter painter(this);
     QStyleOptionToolButton option;
-    initDropDownOption(option);
+    initStyleOption(&option);
+    // The face without its text, then the text and the mark side by side in the middle.
+    const QString text = option.text;
+    option.text.clear();
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+    const int indicator = IndicatorWidth(this);
+    const int textWidth = option.fontMetrics.horizontalAdvance(text);
+    const int left = (width() - textWidth - indicator) / 2;
+    painter.setPen(palette().color(QPalette::ButtonText));
+    painter.drawText(QRect(left, 0, textWidth, height()), Qt::AlignCenter, text);
+
+    QStyleOption arrow;
+    arrow.initFrom(this);
+    arrow.rect = QRect(left + textWidth + 2, (height() - indicator) / 2, indicator - 2, indicator);
+    painter.drawPrimitive(QStyle::PE_IndicatorArrowDown, arrow);
 }
 
 } // namespace fdx

@@ -15,9 +15,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    void initDropDownOption(QStyleOptionToolButton& option) const;
 };
 
 } // namespace fdx

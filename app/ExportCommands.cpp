@@ -12,6 +12,9 @@
 #include <QFileInfo>
 #include <QUrl>
 
+#include <functional>
+#include <optional>
+
 namespace fdx {
 
 namespace {
@@ -34,6 +37,19 @@ std::uint32_t NumberOrZero(SettingId id)
 bool OutputPath(SettingId id, QString& path)
 {
     return SUCCEEDED(ReadText(id, path)) && path.size() < kMaxOutputPath;
+}
+
+enum class Cursor { Unchanged, Wait };
+
+// The export itself, with its progress shown for a long list. The wait cursor covers only the
+// work: a question or a message under it would look as if no answer were expected.
+HRESULT RunExport(QWidget* window, std::uint32_t expenses, Cursor cursor, const std::function<HRESULT(Progress*)>& work)
+{
+    std::optional<WaitCursor> wait;
+    if (cursor == Cursor::Wait)
+        wait.emplace();
+    const auto progress = ExportProgressDialog::ForCount(window, expenses);
+    return work(progress.get());
 }
 
 void ViewSavedSpreadsheet(const QString& path)
@@ -80,11 +96,9 @@ void ExportCommands::ViewPdfReport() const
         logo.clear();
     PdfWriter writer;
     bool messageShown = false;
-    HRESULT hr;
-    {
-        const auto progress = ExportProgressDialog::ForCount(m_window, m_list.count());
-        hr = ExportPdfReport(writer, m_list, output, logo, messageShown, progress.get());
-    }
+    const HRESULT hr = RunExport(m_window, m_list.count(), Cursor::Unchanged, [&](Progress* progress) {
+        return ExportPdfReport(writer, m_list, output, logo, messageShown, progress);
+    });
     if (FAILED(hr)) {
         if (!messageShown)
             ShowExportFailed(kFailedToExportPdfText);
@@ -105,14 +119,9 @@ void ExportCommands::ViewSpreadsheet() const
     const bool tabular = NumberOrZero(SettingId::XLSXSummaryTabular) != 0;
     const bool receipts = NumberOrZero(SettingId::XLSXSummaryShowReceipts) != 0;
     bool messageShown = false;
-    HRESULT hr;
-    {
-        // Only while the work runs: a question or a message under a wait cursor would look
-        // as if no answer were expected.
-        const WaitCursor wait;
-        const auto progress = ExportProgressDialog::ForCount(m_window, m_list.count());
-        hr = ExportXlsxData(m_list, output, receipts, tabular, messageShown, progress.get());
-    }
+    const HRESULT hr = RunExport(m_window, m_list.count(), Cursor::Wait, [&](Progress* progress) {
+        return ExportXlsxData(m_list, output, receipts, tabular, messageShown, progress);
+    });
     if (FAILED(hr)) {
         if (!messageShown)
             ShowExportFailed(kFailedToExportXlsxText);
@@ -126,14 +135,8 @@ void ExportCommands::ViewChart(ChartKind kind) const
     QString output;
     if (!OutputPath(SettingId::XLSXExportChartPathAndFilename, output))
         return;
-    HRESULT hr;
-    {
-        // Only while the work runs: a question or a message under a wait cursor would look
-        // as if no answer were expected.
-        const WaitCursor wait;
-        const auto progress = ExportProgressDialog::ForCount(m_window, m_list.count());
-        hr = ExportXlsxChart(m_list, output, kind, progress.get());
-    }
+    const HRESULT hr = RunExport(m_window, m_list.count(), Cursor::Wait,
+                                 [&](Progress* progress) { return ExportXlsxChart(m_list, output, kind, progress); });
     if (FAILED(hr)) {
         ShowExportFailed(kFailedToExportXlsxText);
         return;

@@ -12,6 +12,9 @@ namespace fdx {
 
 namespace {
 
+// Tall enough for a finger, as the rows of the list are.
+constexpr int kMinimumHeight = 30;
+
 // Marks the item at the menu position (separators counted), if there is one.
 void MarkPosition(QMenu* menu, int position)
 {
@@ -37,12 +40,14 @@ MainToolbar::MainToolbar(const ExpenseList& list, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (DropDownButton* button : {m_filter, m_sort})
+    for (DropDownButton* button : {m_filter, m_sort}) {
         button->setFixedWidth(button->sizeHint().width() + 5);
+        button->setMinimumHeight(kMinimumHeight);
+    }
     layout->addWidget(m_filter);
     layout->addWidget(m_total, 1);
     layout->addWidget(m_sort);
-    m_total->setMinimumHeight(m_filter->sizeHint().height());
+    m_total->setMinimumHeight(kMinimumHeight);
 
     m_filterMenu->setObjectName(QStringLiteral("5036"));
     auto* period = new QActionGroup(m_filterMenu);

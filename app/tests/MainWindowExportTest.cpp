@@ -144,6 +144,7 @@ TEST_F(MainWindowExports, EachReportOpensInTheViewerAndSaysSoWhenNoViewerStarts)
         EXPECT_EQ(prompt.shown().last().text, QString::fromUtf16(c.text));
         EXPECT_EQ(prompt.shown().last().title, QString::fromUtf16(c.title));
         EXPECT_FALSE(prompt.shown().last().question);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
 
