@@ -47,18 +47,18 @@ QString AskBackupOpenPath(QWidget* window)
     return AskBackupPath(window, QFileDialog::AcceptOpen);
 }
 
-void SaveBackupCommand(const ExpenseList& list, QWidget* window)
+void SaveBackupCommand(QWidget* window)
 {
     const QString path = AskBackupSavePath(window);
-    const auto progress = ExportProgressDialog::ForCount(window, list.collection().count());
-    SaveBackup(path, progress.get());
+    ExportProgressDialog progress(window, QObject::tr("Saving backup…"));
+    SaveBackup(path, &progress);
 }
 
 void RestoreBackupCommand(ExpenseList& list, QWidget* window)
 {
     const QString path = AskBackupOpenPath(window);
-    const auto progress = ExportProgressDialog::ForCount(window, list.collection().count());
-    RestoreBackup(path, list, progress.get());
+    ExportProgressDialog progress(window, QObject::tr("Restoring backup…"));
+    RestoreBackup(path, list, &progress);
 }
 
 } // namespace fdx

@@ -15,7 +15,7 @@ QString AskBackupOpenPath(QWidget* window);
 
 // Saves every record file into the archive the user picks; the save reports its own failure,
 // a cancelled dialog included.
-void SaveBackupCommand(const ExpenseList& list, QWidget* window);
+void SaveBackupCommand(QWidget* window);
 // Restores the archive the user picks into the data folder and reloads the list from it.
 void RestoreBackupCommand(ExpenseList& list, QWidget* window);
 

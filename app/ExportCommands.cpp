@@ -43,13 +43,13 @@ enum class Cursor { Unchanged, Wait };
 
 // The export itself, with its progress shown for a long list. The wait cursor covers only the
 // work: a question or a message under it would look as if no answer were expected.
-HRESULT RunExport(QWidget* window, std::uint32_t expenses, Cursor cursor, const std::function<HRESULT(Progress*)>& work)
+HRESULT RunExport(QWidget* window, Cursor cursor, const std::function<HRESULT(Progress*)>& work)
 {
     std::optional<WaitCursor> wait;
     if (cursor == Cursor::Wait)
         wait.emplace();
-    const auto progress = ExportProgressDialog::ForCount(window, expenses);
-    return work(progress.get());
+    ExportProgressDialog progress(window, QObject::tr("Exporting…"));
+    return work(&progress);
 }
 
 void ViewSavedSpreadsheet(const QString& path)
@@ -96,7 +96,7 @@ void ExportCommands::ViewPdfReport() const
         logo.clear();
     PdfWriter writer;
     bool messageShown = false;
-    const HRESULT hr = RunExport(m_window, m_list.count(), Cursor::Unchanged, [&](Progress* progress) {
+    const HRESULT hr = RunExport(m_window, Cursor::Unchanged, [&](Progress* progress) {
         return ExportPdfReport(writer, m_list, output, logo, messageShown, progress);
     });
     if (FAILED(hr)) {
@@ -119,7 +119,7 @@ void ExportCommands::ViewSpreadsheet() const
     const bool tabular = NumberOrZero(SettingId::XLSXSummaryTabular) != 0;
     const bool receipts = NumberOrZero(SettingId::XLSXSummaryShowReceipts) != 0;
     bool messageShown = false;
-    const HRESULT hr = RunExport(m_window, m_list.count(), Cursor::Wait, [&](Progress* progress) {
+    const HRESULT hr = RunExport(m_window, Cursor::Wait, [&](Progress* progress) {
         return ExportXlsxData(m_list, output, receipts, tabular, messageShown, progress);
     });
     if (FAILED(hr)) {
@@ -135,7 +135,7 @@ void ExportCommands::ViewChart(ChartKind kind) const
     QString output;
     if (!OutputPath(SettingId::XLSXExportChartPathAndFilename, output))
         return;
-    const HRESULT hr = RunExport(m_window, m_list.count(), Cursor::Wait,
+    const HRESULT hr = RunExport(m_window, Cursor::Wait,
                                  [&](Progress* progress) { return ExportXlsxChart(m_list, output, kind, progress); });
     if (FAILED(hr)) {
         ShowExportFailed(kFailedToExportXlsxText);

@@ -19,7 +19,7 @@ inline constexpr char16_t kPdfViewerFailedTitle[] = u"Message";
 inline constexpr char16_t kXlsxSavedText[] = u".XLSX File successfully saved.";
 inline constexpr char16_t kXlsxSavedTitle[] = u"Success";
 
-// Above this many listed expenses an export asks first and shows its progress.
+// Above this many listed expenses an export asks first; work of more steps shows its progress.
 inline constexpr std::uint32_t kLargeExportCount = 60;
 
 // The report commands of the menu: each writes the listed expenses, in their order, to the

@@ -2,6 +2,8 @@
 
 #include "Progress.h"
 
+#include <QString>
+
 #include <cstdint>
 #include <memory>
 
@@ -11,19 +13,21 @@ class QWidget;
 namespace fdx {
 
 // How far a long export or backup has got, in a modal box without a cancel key: the work
-// runs to its end, and the window takes no input meanwhile.
+// runs to its end, and the window takes no input meanwhile. The box appears only for work
+// of more than kLargeExportCount steps; shorter work is over before it could be read.
 class ExportProgressDialog final : public Progress {
 public:
-    explicit ExportProgressDialog(QWidget* window);
+    ExportProgressDialog(QWidget* window, const QString& label);
     ~ExportProgressDialog() override;
 
     void advance(std::uint32_t done, std::uint32_t total) override;
 
-    // A box for work over more than the count the large-export question starts at; null
-    // below it, where the work is over before a box could be read.
-    static std::unique_ptr<ExportProgressDialog> ForCount(QWidget* window, std::uint32_t expenses);
+    // The box, once it has appeared (tests).
+    QProgressDialog* dialog() const { return m_dialog.get(); }
 
 private:
+    QWidget* m_window;
+    QString m_label;
     std::unique_ptr<QProgressDialog> m_dialog;
 };
 

@@ -134,7 +134,7 @@ void MainWindow::runCommand(int command)
         break;
     case kCmdSaveBackup:
         if (m_exports->ConfirmLargeExport())
-            SaveBackupCommand(m_list, this);
+            SaveBackupCommand(this);
         break;
     case kCmdRestoreBackup:
         RestoreBackupCommand(m_list, this);

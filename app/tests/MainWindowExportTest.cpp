@@ -4,6 +4,7 @@
 #include "BackupTexts.h"
 #include "ExpenseListView.h"
 #include "ExportCommands.h"
+#include "ExportProgressDialog.h"
 #include "ExportTexts.h"
 #include "MenuCommands.h"
 #include "SaveBackup.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
 
@@ -235,6 +237,27 @@ TEST_F(MainWindowExports, AboutShowsTheVersionAndClosesWithDone)
     EXPECT_EQ(title, QStringLiteral("About Fendrix"));
     EXPECT_EQ(version, QStringLiteral("Version: %1.%2.%3.%4").arg(FDX_VERSION_MAJOR).arg(FDX_VERSION_MINOR)
                            .arg(FDX_VERSION_PATCH).arg(FDX_VERSION_TWEAK));
+}
+
+TEST_F(MainWindowExports, ProgressAppearsOnlyForWorkOfMoreThanSixtySteps)
+{
+    open();
+    {
+        ExportProgressDialog progress(window.get(), QStringLiteral("Exporting"));
+        for (std::uint32_t done = 1; done <= 60; ++done)
+            progress.advance(done, 60);
+        EXPECT_EQ(progress.dialog(), nullptr);
+    }
+    ExportProgressDialog progress(window.get(), QStringLiteral("Exporting"));
+    progress.advance(1, 61);
+    ASSERT_NE(progress.dialog(), nullptr);
+    EXPECT_TRUE(progress.dialog()->isVisible());
+    EXPECT_TRUE(progress.dialog()->isModal());
+    EXPECT_EQ(progress.dialog()->findChild<QPushButton*>(), nullptr);
+    EXPECT_EQ(progress.dialog()->maximum(), 61);
+    progress.advance(61, 61);
+    EXPECT_EQ(progress.dialog()->value(), 61);
+    EXPECT_TRUE(progress.dialog()->isVisible());
 }
 
 TEST(AboutPicture, IsDrawnAtHalfSizeInADialogTooSmallForIt)
