@@ -41,8 +41,7 @@ AboutDialog::AboutDialog(QWidget* parent)
 
 QString AboutDialog::VersionText()
 {
-    return QString::asprintf("Version: %d.%d.%d.%d", FDX_VERSION_MAJOR, FDX_VERSION_MINOR, FDX_VERSION_PATCH,
-                             FDX_VERSION_TWEAK);
+    return QString::asprintf("Version: %d.%d.%d.%d", FDX_VERSION_MAJOR, FDX_VERSION_MINOR, FDX_VERSION_PATCH, FDX_VERSION_TWEAK);
 }
 
 QRect AboutDialog::PictureRect(QSize dialogSize)

@@ -30,7 +30,7 @@ DropDownButton::DropDownButton(const QString& text, const QString& objectName, Q
 QSize DropDownButton::sizeHint() const
 {
     const QSize plain = QToolButton::sizeHint();
-    return {plain.width() + IndicatorWidth(this), plain.height()};
+    return { plain.width() + IndicatorWidth(this), plain.height() };
 }
 
 void DropDownButton::paintEvent(QPaintEvent*)

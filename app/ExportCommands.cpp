@@ -55,8 +55,8 @@ HRESULT RunExport(QWidget* window, Cursor cursor, const std::function<HRESULT(Pr
 void ViewSavedSpreadsheet(const QString& path)
 {
     if (!OpenWithViewer(path))
-        CurrentPrompt().showMessage(QString::fromUtf16(kXlsxSavedText), QString::fromUtf16(kXlsxSavedTitle),
-                                    PromptIcon::Information);
+        CurrentPrompt().showMessage(
+            QString::fromUtf16(kXlsxSavedText), QString::fromUtf16(kXlsxSavedTitle), PromptIcon::Information);
 }
 
 } // namespace
@@ -76,8 +76,8 @@ bool ExportCommands::ConfirmLargeExport() const
 {
     if (m_list.count() <= kLargeExportCount)
         return true;
-    return CurrentPrompt().askYesNo(QString::fromUtf16(kLargeExportText), QString::fromUtf16(kLargeExportTitle),
-                                    PromptIcon::Error);
+    return CurrentPrompt().askYesNo(
+        QString::fromUtf16(kLargeExportText), QString::fromUtf16(kLargeExportTitle), PromptIcon::Error);
 }
 
 void ExportCommands::ViewPdfReport() const
@@ -96,17 +96,16 @@ void ExportCommands::ViewPdfReport() const
         logo.clear();
     PdfWriter writer;
     bool messageShown = false;
-    const HRESULT hr = RunExport(m_window, Cursor::Unchanged, [&](Progress* progress) {
-        return ExportPdfReport(writer, m_list, output, logo, messageShown, progress);
-    });
+    const HRESULT hr = RunExport(m_window, Cursor::Unchanged,
+        [&](Progress* progress) { return ExportPdfReport(writer, m_list, output, logo, messageShown, progress); });
     if (FAILED(hr)) {
         if (!messageShown)
             ShowExportFailed(kFailedToExportPdfText);
         return;
     }
     if (!OpenWithViewer(output))
-        CurrentPrompt().showMessage(QString::fromUtf16(kPdfViewerFailedText), QString::fromUtf16(kPdfViewerFailedTitle),
-                                    PromptIcon::Information);
+        CurrentPrompt().showMessage(
+            QString::fromUtf16(kPdfViewerFailedText), QString::fromUtf16(kPdfViewerFailedTitle), PromptIcon::Information);
 }
 
 void ExportCommands::ViewSpreadsheet() const
@@ -119,9 +118,8 @@ void ExportCommands::ViewSpreadsheet() const
     const bool tabular = NumberOrZero(SettingId::XLSXSummaryTabular) != 0;
     const bool receipts = NumberOrZero(SettingId::XLSXSummaryShowReceipts) != 0;
     bool messageShown = false;
-    const HRESULT hr = RunExport(m_window, Cursor::Wait, [&](Progress* progress) {
-        return ExportXlsxData(m_list, output, receipts, tabular, messageShown, progress);
-    });
+    const HRESULT hr = RunExport(m_window, Cursor::Wait,
+        [&](Progress* progress) { return ExportXlsxData(m_list, output, receipts, tabular, messageShown, progress); });
     if (FAILED(hr)) {
         if (!messageShown)
             ShowExportFailed(kFailedToExportXlsxText);
@@ -135,8 +133,8 @@ void ExportCommands::ViewChart(ChartKind kind) const
     QString output;
     if (!OutputPath(SettingId::XLSXExportChartPathAndFilename, output))
         return;
-    const HRESULT hr = RunExport(m_window, Cursor::Wait,
-                                 [&](Progress* progress) { return ExportXlsxChart(m_list, output, kind, progress); });
+    const HRESULT hr
+        = RunExport(m_window, Cursor::Wait, [&](Progress* progress) { return ExportXlsxChart(m_list, output, kind, progress); });
     if (FAILED(hr)) {
         ShowExportFailed(kFailedToExportXlsxText);
         return;

@@ -40,7 +40,7 @@ MainToolbar::MainToolbar(const ExpenseList& list, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    for (DropDownButton* button : {m_filter, m_sort}) {
+    for (DropDownButton* button : { m_filter, m_sort }) {
         button->setFixedWidth(button->sizeHint().width() + 5);
         button->setMinimumHeight(kMinimumHeight);
     }

@@ -8,7 +8,6 @@
 
 namespace fdx {
 
-class ExpenseList;
 class ExpenseListView;
 class ExportCommands;
 class ListCommands;

@@ -53,6 +53,8 @@ SortFilterCommands::SortFilterCommands(ExpenseList& list)
 {
 }
 
+// Sorting and rebuilding fail only for want of memory; the list then shows what it holds, in
+// the order it has, and there is nothing more the user could be told or do about it.
 void SortFilterCommands::SetSort(std::uint32_t criterion, bool ascending)
 {
     m_list.ascending = ascending;

@@ -73,14 +73,14 @@ TEST_F(MainWindowExports, OnlyExportsOfMoreThanSixtyExpensesAskFirst)
         bool written;
     };
     const Case cases[] = {
-        {60, kCmdPdfView, false, false, true},
-        {61, kCmdPdfView, false, true, false},
-        {61, kCmdPdfView, true, true, true},
-        {61, kCmdSpreadsheetView, false, true, false},
-        {61, kCmdSpreadsheetView, true, true, true},
-        {61, kCmdChartByField1, false, false, true},
-        {61, kCmdChartByField2, false, false, true},
-        {61, kCmdChartByDate, false, false, true},
+        { 60, kCmdPdfView, false, false, true },
+        { 61, kCmdPdfView, false, true, false },
+        { 61, kCmdPdfView, true, true, true },
+        { 61, kCmdSpreadsheetView, false, true, false },
+        { 61, kCmdSpreadsheetView, true, true, true },
+        { 61, kCmdChartByField1, false, false, true },
+        { 61, kCmdChartByField2, false, false, true },
+        { 61, kCmdChartByDate, false, false, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.count << " " << c.command << " " << c.answer);
@@ -92,7 +92,7 @@ TEST_F(MainWindowExports, OnlyExportsOfMoreThanSixtyExpensesAskFirst)
         MainWindow shown(listed);
         shown.show();
         test::ViewerRecorder viewer;
-        for (const QString& path : {pdfPath(), xlsxPath(), chartPath()})
+        for (const QString& path : { pdfPath(), xlsxPath(), chartPath() })
             QFile::remove(path);
         const qsizetype before = prompt.shown().size();
         if (c.asked)
@@ -123,10 +123,10 @@ TEST_F(MainWindowExports, EachReportOpensInTheViewerAndSaysSoWhenNoViewerStarts)
         const char16_t* title;
     };
     const Case cases[] = {
-        {kCmdPdfView, pdfPath(), kPdfViewerFailedText, kPdfViewerFailedTitle},
-        {kCmdSpreadsheetView, xlsxPath(), kXlsxSavedText, kXlsxSavedTitle},
-        {kCmdChartByField1, chartPath(), kXlsxSavedText, kXlsxSavedTitle},
-        {kCmdChartByDate, chartPath(), kXlsxSavedText, kXlsxSavedTitle},
+        { kCmdPdfView, pdfPath(), kPdfViewerFailedText, kPdfViewerFailedTitle },
+        { kCmdSpreadsheetView, xlsxPath(), kXlsxSavedText, kXlsxSavedTitle },
+        { kCmdChartByField1, chartPath(), kXlsxSavedText, kXlsxSavedTitle },
+        { kCmdChartByDate, chartPath(), kXlsxSavedText, kXlsxSavedTitle },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -189,7 +189,7 @@ TEST_F(MainWindowExports, TheSaveDialogProposesExpensesInTheDocumentsFolder)
         ASSERT_NE(dialog, nullptr);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
         EXPECT_EQ(dialog->defaultSuffix(), QStringLiteral("fdx"));
-        EXPECT_EQ(dialog->nameFilters(), QStringList {QString::fromUtf16(kBackupFilterText)});
+        EXPECT_EQ(dialog->nameFilters(), QStringList { QString::fromUtf16(kBackupFilterText) });
         EXPECT_EQ(QDir(dialog->directory()).canonicalPath(), QDir(documentsFolder()).canonicalPath());
         EXPECT_EQ(dialog->selectedFiles().value(0), documentsFolder() + QStringLiteral("/Expenses.fdx"));
         EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
@@ -207,7 +207,7 @@ TEST_F(MainWindowExports, RestoreBackupShowsTheRestoredExpenses)
     addStored(MakeRecord(2, QStringLiteral("Hotel")));
     ASSERT_GE(SaveBackup(backupPath()), 0);
     QDir(dataFolder()).removeRecursively();
-    for (std::uint32_t n : {1u, 2u})
+    for (std::uint32_t n : { 1u, 2u })
         ASSERT_GE(collection.RemoveRecordById(test::IdNumber(n)), 0);
     open();
     ASSERT_EQ(window->listView()->model()->rowCount(), 0);
@@ -217,7 +217,7 @@ TEST_F(MainWindowExports, RestoreBackupShowsTheRestoredExpenses)
     EXPECT_EQ(title, QString::fromUtf16(kBackupDialogTitle));
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(window->listView()->model()->rowCount(), 2);
-    EXPECT_EQ(window->listView()->selectedRows(), QList<int> {0});
+    EXPECT_EQ(window->listView()->selectedRows(), QList<int> { 0 });
 }
 
 TEST_F(MainWindowExports, AboutShowsTheVersionAndClosesWithDone)
@@ -235,8 +235,12 @@ TEST_F(MainWindowExports, AboutShowsTheVersionAndClosesWithDone)
     });
     trigger(kCmdAbout);
     EXPECT_EQ(title, QStringLiteral("About Fendrix"));
-    EXPECT_EQ(version, QStringLiteral("Version: %1.%2.%3.%4").arg(FDX_VERSION_MAJOR).arg(FDX_VERSION_MINOR)
-                           .arg(FDX_VERSION_PATCH).arg(FDX_VERSION_TWEAK));
+    EXPECT_EQ(version,
+        QStringLiteral("Version: %1.%2.%3.%4")
+            .arg(FDX_VERSION_MAJOR)
+            .arg(FDX_VERSION_MINOR)
+            .arg(FDX_VERSION_PATCH)
+            .arg(FDX_VERSION_TWEAK));
 }
 
 TEST_F(MainWindowExports, ProgressAppearsOnlyForWorkOfMoreThanSixtySteps)
@@ -267,10 +271,10 @@ TEST(AboutPicture, IsDrawnAtHalfSizeInADialogTooSmallForIt)
         QRect picture;
     };
     const Case cases[] = {
-        {{480, 800}, {17, 312, 446, 176}},
-        {{447, 177}, {0, 0, 446, 176}},
-        {{446, 800}, {111, 356, 223, 88}},
-        {{480, 176}, {128, 44, 223, 88}},
+        { { 480, 800 }, { 17, 312, 446, 176 } },
+        { { 447, 177 }, { 0, 0, 446, 176 } },
+        { { 446, 800 }, { 111, 356, 223, 88 } },
+        { { 480, 176 }, { 128, 44, 223, 88 } },
     };
     for (const Case& c : cases)
         EXPECT_EQ(AboutDialog::PictureRect(c.dialog), c.picture) << c.dialog.width() << "x" << c.dialog.height();

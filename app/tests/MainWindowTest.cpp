@@ -86,12 +86,12 @@ TEST_F(MainWindowCommands, FilterCommandsRebuildTheListAndItsTotal)
         const char* total;
     };
     const Case cases[] = {
-        {kCmdFilterAll, kFilterAll, 7, 4, "Total: $15.00"},
-        {kCmdFilterToday, kFilterToday, 0, 1, "Total: $1.00"},
-        {kCmdFilterSevenDays, kFilterSevenDays, 1, 2, "Total: $3.00"},
-        {kCmdFilterThisMonth, kFilterThisMonth, 4, 2, "Total: $3.00"},
-        {kCmdFilterThirtyDays, kFilterThirtyDays, 2, 3, "Total: $7.00"},
-        {kCmdFilterThisYear, kFilterThisYear, 5, 3, "Total: $7.00"},
+        { kCmdFilterAll, kFilterAll, 7, 4, "Total: $15.00" },
+        { kCmdFilterToday, kFilterToday, 0, 1, "Total: $1.00" },
+        { kCmdFilterSevenDays, kFilterSevenDays, 1, 2, "Total: $3.00" },
+        { kCmdFilterThisMonth, kFilterThisMonth, 4, 2, "Total: $3.00" },
+        { kCmdFilterThirtyDays, kFilterThirtyDays, 2, 3, "Total: $7.00" },
+        { kCmdFilterThisYear, kFilterThisYear, 5, 3, "Total: $7.00" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -109,12 +109,12 @@ TEST_F(MainWindowCommands, FilterCommandsRebuildTheListAndItsTotal)
 
 TEST_F(MainWindowCommands, ByMerchantAfterDescendingRunsZToAWithTheMarkOnDescending)
 {
-    for (const char* vendor : {"Mango", "Apple", "Zebra", "Kiwi"})
+    for (const char* vendor : { "Mango", "Apple", "Zebra", "Kiwi" })
         add(MakeRecord(static_cast<std::uint32_t>(vendor[0]), QString::fromLatin1(vendor)));
     open();
     trigger(kCmdDescending);
     trigger(kCmdSortByMerchant);
-    EXPECT_EQ(listedVendors(), (QStringList {"Zebra", "Mango", "Kiwi", "Apple"}));
+    EXPECT_EQ(listedVendors(), (QStringList { "Zebra", "Mango", "Kiwi", "Apple" }));
     EXPECT_EQ(window->listView()->model()->index(0, 0).data().toString(), QStringLiteral("Zebra"));
     OpenAndClose(*window, kCmdSortButton, window->toolbar()->sortMenu());
     EXPECT_TRUE(action(kCmdSortByMerchant)->isChecked());
@@ -122,7 +122,7 @@ TEST_F(MainWindowCommands, ByMerchantAfterDescendingRunsZToAWithTheMarkOnDescend
     EXPECT_FALSE(action(kCmdAscending)->isChecked());
 
     trigger(kCmdAscending);
-    EXPECT_EQ(listedVendors(), (QStringList {"Apple", "Kiwi", "Mango", "Zebra"}));
+    EXPECT_EQ(listedVendors(), (QStringList { "Apple", "Kiwi", "Mango", "Zebra" }));
     OpenAndClose(*window, kCmdSortButton, window->toolbar()->sortMenu());
     EXPECT_TRUE(action(kCmdSortByMerchant)->isChecked());
     EXPECT_TRUE(action(kCmdAscending)->isChecked());
@@ -153,7 +153,7 @@ TEST_F(MainWindowCommands, StoredSortAndFilterApplyAtStartAndAreWrittenBackOnceO
     EXPECT_EQ(window->sortFilter().sortPosition(), SortFilterCommands::kByAmountPosition);
     EXPECT_EQ(window->sortFilter().orderPosition(), SortFilterCommands::kDescendingPosition);
     // Without the flag amounts run smallest first.
-    EXPECT_EQ(listedVendors(), (QStringList {"Small", "Middle", "Large"}));
+    EXPECT_EQ(listedVendors(), (QStringList { "Small", "Middle", "Large" }));
 
     ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, kSortByDate), 0);
     ASSERT_GE(WriteNumber(SettingId::SortCriteriaAscending, 1), 0);
@@ -222,20 +222,20 @@ TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndTheMailItemsAreNotAvailabl
         bool enabled;
     };
     const Case cases[] = {
-        {kCmdAbout, "About", true},
-        {kCmdSettings, "Settings", true},
-        {kCmdSaveBackup, "Save Backup", true},
-        {kCmdRestoreBackup, "Restore Backup", true},
-        {kCmdPdfView, "View", true},
-        {kCmdPdfEmail, "Email", false},
-        {kCmdPdfSettings, "Settings", true},
-        {kCmdSpreadsheetView, "View", true},
-        {kCmdSpreadsheetEmail, "Email", false},
-        {kCmdSpreadsheetSettings, "Settings", true},
-        {kCmdChartByDate, "By Date", true},
-        {kCmdHideExpenses, "Hide Expense(s)", true},
-        {kCmdDeleteExpenses, "Delete Expense(s)", true},
-        {kCmdNewExpense, "New Expense", true},
+        { kCmdAbout, "About", true },
+        { kCmdSettings, "Settings", true },
+        { kCmdSaveBackup, "Save Backup", true },
+        { kCmdRestoreBackup, "Restore Backup", true },
+        { kCmdPdfView, "View", true },
+        { kCmdPdfEmail, "Email", false },
+        { kCmdPdfSettings, "Settings", true },
+        { kCmdSpreadsheetView, "View", true },
+        { kCmdSpreadsheetEmail, "Email", false },
+        { kCmdSpreadsheetSettings, "Settings", true },
+        { kCmdChartByDate, "By Date", true },
+        { kCmdHideExpenses, "Hide Expense(s)", true },
+        { kCmdDeleteExpenses, "Delete Expense(s)", true },
+        { kCmdNewExpense, "New Expense", true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
@@ -247,8 +247,9 @@ TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndTheMailItemsAreNotAvailabl
     QStringList top;
     for (QAction* item : window->mainMenu()->actions())
         top.append(item->text());
-    EXPECT_EQ(top, (QStringList {"About", "Settings", "Backup", "PDF Report", "Spreadsheet", "Charts", "Hide Expense(s)",
-                                 "Delete Expense(s)", "New Expense"}));
+    EXPECT_EQ(top,
+        (QStringList { "About", "Settings", "Backup", "PDF Report", "Spreadsheet", "Charts", "Hide Expense(s)",
+            "Delete Expense(s)", "New Expense" }));
 }
 
 TEST_F(MainWindowCommands, ActivationGivesTheFocusToTheList)
