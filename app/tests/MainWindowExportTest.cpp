@@ -4,8 +4,10 @@
 #include "BackupTexts.h"
 #include "ExpenseListView.h"
 #include "ExportCommands.h"
+#include "ExportPdfReport.h"
 #include "ExportProgressDialog.h"
 #include "ExportTexts.h"
+#include "ExportXlsxData.h"
 #include "MenuCommands.h"
 #include "SaveBackup.h"
 #include "SettingsStore.h"
@@ -150,18 +152,34 @@ TEST_F(MainWindowExports, EachReportOpensInTheViewerAndSaysSoWhenNoViewerStarts)
     }
 }
 
-TEST_F(MainWindowExports, AFailedExportIsReportedAndOpensNothing)
+TEST_F(MainWindowExports, AFailedExportIsReportedOnceAndOpensNothing)
 {
     add(MakeRecord(1));
     open();
-    // A folder stands where the workbook should go.
-    ASSERT_TRUE(QDir().mkpath(chartPath()));
-    test::ViewerRecorder viewer;
-    trigger(kCmdChartByDate);
-    ASSERT_EQ(prompt.shown().size(), 1);
-    EXPECT_EQ(prompt.shown().first().text, QString::fromUtf16(kFailedToExportXlsxText));
-    EXPECT_EQ(prompt.shown().first().title, QStringLiteral("Error"));
-    EXPECT_TRUE(viewer.opened.isEmpty());
+    // A folder stands where each report should go. The PDF and spreadsheet exports tell the
+    // user themselves that they cannot write there; the command must not add its own word.
+    struct Case {
+        int command;
+        QString path;
+        const char16_t* text;
+        const char16_t* title;
+    };
+    const Case cases[] = {
+        { kCmdPdfView, pdfPath(), kUnableToGeneratePdfText, kUnableToGeneratePdfTitle },
+        { kCmdSpreadsheetView, xlsxPath(), kUnableToGenerateXlsxText, kUnableToGenerateXlsxTitle },
+        { kCmdChartByDate, chartPath(), kFailedToExportXlsxText, kExportFailedTitle },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(QDir().mkpath(c.path));
+        test::ViewerRecorder viewer;
+        const qsizetype before = prompt.shown().size();
+        trigger(c.command);
+        ASSERT_EQ(prompt.shown().size(), before + 1);
+        EXPECT_EQ(prompt.shown().last().text, QString::fromUtf16(c.text));
+        EXPECT_EQ(prompt.shown().last().title, QString::fromUtf16(c.title));
+        EXPECT_TRUE(viewer.opened.isEmpty());
+    }
 }
 
 TEST_F(MainWindowExports, SaveBackupWritesTheArchiveThroughTheFileDialog)
