@@ -1,3 +1,19 @@
 # The main window, its toolbar, menus and commands.
 target_sources(fdx_app_gui PRIVATE
-  MainWindow.cpp)
+  AboutDialog.cpp
+  BackupCommands.cpp
+  DropDownButton.cpp
+  ExportCommands.cpp
+  ExportProgressDialog.cpp
+  MainMenu.cpp
+  MainToolbar.cpp
+  MainWindow.cpp
+  SortFilterCommands.cpp
+  TotalButton.cpp)
+target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup)
+# The About box shows the version set once in the project.
+set_property(SOURCE AboutDialog.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+  FDX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+  FDX_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+  FDX_VERSION_PATCH=${PROJECT_VERSION_PATCH}
+  FDX_VERSION_TWEAK=${PROJECT_VERSION_TWEAK})

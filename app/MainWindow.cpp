@@ -1,15 +1,185 @@
 #include "MainWindow.h"
 
+#include "AboutDialog.h"
+#include "BackupCommands.h"
 #include "ExpenseList.h"
+#include "ExpenseListView.h"
+#include "ExportCommands.h"
+#include "ListCommands.h"
+#include "MainMenu.h"
+#include "MainSettingsSheet.h"
+#include "MainToolbar.h"
+#include "MenuCommands.h"
+#include "PdfReportSheet.h"
+#include "SoftKeyBar.h"
+#include "SortFilterCommands.h"
+#include "SpreadsheetSheet.h"
+#include "TotalButton.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
 
 namespace fdx {
 
-MainWindow::MainWindow(ExpenseList&, QWidget* parent)
-    : QWidget(parent)
+namespace {
+
+// A phone held upright, or as much of it as the screen has room for.
+const QSize kStartSize(480, 800);
+
+QSize StartSize(const QWidget* window)
 {
-    setWindowTitle(QStringLiteral("Fendrix Expense"));
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen ? kStartSize.boundedTo(screen->availableGeometry().size()) : kStartSize;
 }
 
-MainWindow::~MainWindow() = default;
+} // namespace
+
+MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
+    : QWidget(parent)
+    , m_list(list)
+    , m_model(list)
+    , m_toolbar(new MainToolbar(list, this))
+    , m_view(new ExpenseListView(m_model, this))
+    , m_keys(new SoftKeyBar(this))
+    , m_menu(new MainMenu(this))
+    , m_listCommands(new ListCommands(list, m_model, *m_view, this))
+    , m_sortFilter(std::make_unique<SortFilterCommands>(list))
+    , m_exports(std::make_unique<ExportCommands>(list, this))
+{
+    setWindowTitle(QStringLiteral("Fendrix Expense"));
+    setObjectName(QStringLiteral("mainWindow"));
+    m_view->setObjectName(QStringLiteral("118"));
+    m_keys->setLeftKey(tr("Quit"), CommandName(kCmdQuit));
+    m_keys->setRightKey(tr("Menu"), CommandName(kCmdMenu));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_toolbar);
+    layout->addWidget(m_view, 1);
+    layout->addWidget(m_keys);
+
+    connect(m_toolbar, &MainToolbar::commandTriggered, this, &MainWindow::runCommand);
+    connect(m_menu, &MainMenu::commandTriggered, this, &MainWindow::runCommand);
+    connect(m_keys, &SoftKeyBar::leftPressed, this, [this] { runCommand(kCmdQuit); });
+    connect(m_keys, &SoftKeyBar::rightPressed, this, &MainWindow::openMenu);
+    connect(m_listCommands, &ListCommands::listChanged, m_toolbar->totalButton(), qOverload<>(&QWidget::update));
+
+    m_view->RefreshListView();
+    m_sortFilter->ApplyStoredCriteria();
+    showListChanges();
+    resize(StartSize(this));
+}
+
+MainWindow::~MainWindow()
+{
+    writeBackCriteria();
+}
+
+void MainWindow::writeBackCriteria()
+{
+    if (m_criteriaWritten)
+        return;
+    m_criteriaWritten = true;
+    m_sortFilter->WriteBackCriteria();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    writeBackCriteria();
+    event->accept();
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_view->setFocus(Qt::ActiveWindowFocusReason);
+    return QWidget::event(event);
+}
+
+void MainWindow::showListChanges()
+{
+    m_model.reset();
+    m_view->RefreshListView();
+    m_toolbar->totalButton()->update();
+}
+
+void MainWindow::openMenu()
+{
+    // Above the key, right-aligned with it, as the soft-key menu rises from the bar.
+    const QPushButton* key = m_keys->rightKey();
+    const QSize size = m_menu->sizeHint();
+    const QPoint topRight = key->mapToGlobal(QPoint(key->width(), 0));
+    m_menu->popup(QPoint(topRight.x() - size.width(), topRight.y() - size.height()));
+}
+
+void MainWindow::runCommand(int command)
+{
+    if (m_sortFilter->RunCommand(command)) {
+        showListChanges();
+        return;
+    }
+    switch (command) {
+    case kCmdQuit:
+        close();
+        break;
+    case kCmdAbout:
+        ShowAboutDialog(this);
+        break;
+    case kCmdSettings:
+        ShowMainSettingsSheet(this, kCompanyPosition);
+        break;
+    case kCmdSaveBackup:
+        if (m_exports->ConfirmLargeExport())
+            SaveBackupCommand(this);
+        break;
+    case kCmdRestoreBackup:
+        RestoreBackupCommand(m_list, this);
+        // Even a failed restore may have reloaded the records the list shows.
+        showListChanges();
+        break;
+    case kCmdPdfView:
+        m_exports->ViewPdfReport();
+        break;
+    case kCmdPdfSettings:
+        ShowPdfReportSheet(this);
+        break;
+    case kCmdSpreadsheetView:
+        m_exports->ViewSpreadsheet();
+        break;
+    case kCmdSpreadsheetSettings:
+        ShowSpreadsheetSheet(this);
+        break;
+    case kCmdChartByField1:
+        m_exports->ViewChart(ChartKind::ByField1);
+        break;
+    case kCmdChartByField2:
+        m_exports->ViewChart(ChartKind::ByField2);
+        break;
+    case kCmdChartByDate:
+        m_exports->ViewChart(ChartKind::ByDate);
+        break;
+    case kCmdHideExpenses:
+        m_listCommands->HideSelectedExpenses();
+        break;
+    case kCmdDeleteExpenses:
+        m_listCommands->OnItemDelete();
+        break;
+    case kCmdNewExpense:
+        m_listCommands->ShowNewExpense();
+        break;
+    case kCmdFilterButton:
+        m_toolbar->showFilterMenu(m_sortFilter->filterPosition());
+        break;
+    case kCmdSortButton:
+        m_toolbar->showSortMenu(m_sortFilter->sortPosition(), m_sortFilter->orderPosition());
+        break;
+    default:
+        break;
+    }
+}
 
 } // namespace fdx

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "ExpenseListModel.h"
+
 #include <QWidget>
+
+#include <memory>
 
 namespace fdx {
 
-class ExpenseList;
+class ExpenseListView;
+class ExportCommands;
+class ListCommands;
+class MainMenu;
+class MainToolbar;
+class SoftKeyBar;
+class SortFilterCommands;
 
 // The program's one window, "Fendrix Expense": the toolbar (Filter, total, Sort), the
 // expense list and the two-key bar ("Quit", "Menu"). Every command is dispatched here.
@@ -13,7 +23,37 @@ class MainWindow : public QWidget {
 public:
     // Runs the creation work: the list shown, the stored sort and filter applied.
     explicit MainWindow(ExpenseList& list, QWidget* parent = nullptr);
+    // Writes the sort and filter back, unless closing the window already did.
     ~MainWindow() override;
+
+    // A command of the menus, keys or toolbar by its number; unknown numbers do nothing.
+    void runCommand(int command);
+
+    MainToolbar* toolbar() const { return m_toolbar; }
+    MainMenu* mainMenu() const { return m_menu; }
+    SoftKeyBar* softKeys() const { return m_keys; }
+    ExpenseListView* listView() const { return m_view; }
+    const SortFilterCommands& sortFilter() const { return *m_sortFilter; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void showListChanges();
+    void openMenu();
+    void writeBackCriteria();
+
+    ExpenseList& m_list;
+    ExpenseListModel m_model;
+    MainToolbar* m_toolbar;
+    ExpenseListView* m_view;
+    SoftKeyBar* m_keys;
+    MainMenu* m_menu;
+    ListCommands* m_listCommands;
+    std::unique_ptr<SortFilterCommands> m_sortFilter;
+    std::unique_ptr<ExportCommands> m_exports;
+    bool m_criteriaWritten = false;
 };
 
 } // namespace fdx

@@ -1,0 +1,64 @@
+#include "BackupCommands.h"
+
+#include "BackupTexts.h"
+#include "ExpenseList.h"
+#include "ExportProgressDialog.h"
+#include "RestoreBackup.h"
+#include "SaveBackup.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
+
+namespace fdx {
+
+namespace {
+
+inline constexpr char16_t kBackupSuffix[] = u"fdx";
+
+QString AskBackupPath(QWidget* window, QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(window, QString::fromUtf16(kBackupDialogTitle));
+    dialog.setObjectName(QStringLiteral("backupFileDialog"));
+    // Qt's own dialog on every desktop, so it looks the same everywhere and tests can drive it.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(QString::fromUtf16(kBackupFilterText));
+    dialog.setDefaultSuffix(QString::fromUtf16(kBackupSuffix));
+    dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    if (mode == QFileDialog::AcceptSave)
+        dialog.selectFile(QString::fromUtf16(kBackupProposedName));
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    return chosen.isEmpty() ? QString() : chosen.first();
+}
+
+} // namespace
+
+QString AskBackupSavePath(QWidget* window)
+{
+    return AskBackupPath(window, QFileDialog::AcceptSave);
+}
+
+QString AskBackupOpenPath(QWidget* window)
+{
+    return AskBackupPath(window, QFileDialog::AcceptOpen);
+}
+
+void SaveBackupCommand(QWidget* window)
+{
+    const QString path = AskBackupSavePath(window);
+    ExportProgressDialog progress(window, QObject::tr("Saving backup…"));
+    SaveBackup(path, &progress);
+}
+
+void RestoreBackupCommand(ExpenseList& list, QWidget* window)
+{
+    const QString path = AskBackupOpenPath(window);
+    ExportProgressDialog progress(window, QObject::tr("Restoring backup…"));
+    RestoreBackup(path, list, &progress);
+}
+
+} // namespace fdx

@@ -1,0 +1,145 @@
+#include "ExportCommands.h"
+
+#include "ExportPdfReport.h"
+#include "ExportProgressDialog.h"
+#include "ExportTexts.h"
+#include "ExportXlsxData.h"
+#include "SettingsStore.h"
+#include "UserPrompt.h"
+#include "WaitCursor.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
+
+#include <functional>
+#include <optional>
+
+namespace fdx {
+
+namespace {
+
+// Paths as long as the platform's limit are refused, as the settings pages never store one.
+constexpr qsizetype kMaxOutputPath = 259;
+
+void ShowExportFailed(const char16_t* text)
+{
+    CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(kExportFailedTitle), PromptIcon::Error);
+}
+
+std::uint32_t NumberOrZero(SettingId id)
+{
+    std::uint32_t value = 0;
+    return SUCCEEDED(ReadNumber(id, value)) ? value : 0;
+}
+
+// A path setting that cannot be read ends the command without a word.
+bool OutputPath(SettingId id, QString& path)
+{
+    return SUCCEEDED(ReadText(id, path)) && path.size() < kMaxOutputPath;
+}
+
+enum class Cursor { Unchanged, Wait };
+
+// The export itself, with its progress shown for a long list. The wait cursor covers only the
+// work: a question or a message under it would look as if no answer were expected.
+HRESULT RunExport(QWidget* window, Cursor cursor, const std::function<HRESULT(Progress*)>& work)
+{
+    std::optional<WaitCursor> wait;
+    if (cursor == Cursor::Wait)
+        wait.emplace();
+    ExportProgressDialog progress(window, QObject::tr("Exporting…"));
+    return work(&progress);
+}
+
+void ViewSavedSpreadsheet(const QString& path)
+{
+    if (!OpenWithViewer(path))
+        CurrentPrompt().showMessage(
+            QString::fromUtf16(kXlsxSavedText), QString::fromUtf16(kXlsxSavedTitle), PromptIcon::Information);
+}
+
+} // namespace
+
+bool OpenWithViewer(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+ExportCommands::ExportCommands(const ExpenseList& list, QWidget* window)
+    : m_list(list)
+    , m_window(window)
+{
+}
+
+bool ExportCommands::ConfirmLargeExport() const
+{
+    if (m_list.count() <= kLargeExportCount)
+        return true;
+    return CurrentPrompt().askYesNo(
+        QString::fromUtf16(kLargeExportText), QString::fromUtf16(kLargeExportTitle), PromptIcon::Error);
+}
+
+void ExportCommands::ViewPdfReport() const
+{
+    if (!ConfirmLargeExport())
+        return;
+    QString output;
+    if (FAILED(ReadText(SettingId::PDFOutputFilename, output)))
+        return;
+    QString logo;
+    if (FAILED(ReadText(SettingId::LogoFilename, logo))) {
+        ShowExportFailed(kCannotFindLogoText);
+        return;
+    }
+    if (!QFileInfo(logo).isFile())
+        logo.clear();
+    PdfWriter writer;
+    bool messageShown = false;
+    const HRESULT hr = RunExport(m_window, Cursor::Unchanged,
+        [&](Progress* progress) { return ExportPdfReport(writer, m_list, output, logo, messageShown, progress); });
+    if (FAILED(hr)) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportPdfText);
+        return;
+    }
+    if (!OpenWithViewer(output))
+        CurrentPrompt().showMessage(
+            QString::fromUtf16(kPdfViewerFailedText), QString::fromUtf16(kPdfViewerFailedTitle), PromptIcon::Information);
+}
+
+void ExportCommands::ViewSpreadsheet() const
+{
+    if (!ConfirmLargeExport())
+        return;
+    QString output;
+    if (!OutputPath(SettingId::XLSXExportDataPathAndFilename, output))
+        return;
+    const bool tabular = NumberOrZero(SettingId::XLSXSummaryTabular) != 0;
+    const bool receipts = NumberOrZero(SettingId::XLSXSummaryShowReceipts) != 0;
+    bool messageShown = false;
+    const HRESULT hr = RunExport(m_window, Cursor::Wait,
+        [&](Progress* progress) { return ExportXlsxData(m_list, output, receipts, tabular, messageShown, progress); });
+    if (FAILED(hr)) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportXlsxText);
+        return;
+    }
+    ViewSavedSpreadsheet(output);
+}
+
+void ExportCommands::ViewChart(ChartKind kind) const
+{
+    QString output;
+    if (!OutputPath(SettingId::XLSXExportChartPathAndFilename, output))
+        return;
+    const HRESULT hr
+        = RunExport(m_window, Cursor::Wait, [&](Progress* progress) { return ExportXlsxChart(m_list, output, kind, progress); });
+    if (FAILED(hr)) {
+        ShowExportFailed(kFailedToExportXlsxText);
+        return;
+    }
+    ViewSavedSpreadsheet(output);
+}
+
+} // namespace fdx

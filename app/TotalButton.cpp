@@ -1,0 +1,42 @@
+#include "TotalButton.h"
+
+#include "ExpenseList.h"
+#include "MenuCommands.h"
+
+#include <QPainter>
+
+namespace fdx {
+
+namespace {
+
+const QColor kTotalColour(0x80, 0x80, 0x80);
+
+} // namespace
+
+TotalButton::TotalButton(const ExpenseList& list, QWidget* parent)
+    : QWidget(parent)
+    , m_list(list)
+{
+    setObjectName(CommandName(kCmdTotalButton));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+void TotalButton::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Button));
+    QString text;
+    if (FAILED(m_list.TotalText(text))) {
+        // A plain button face, as any other button without a text.
+        m_drawnText.clear();
+        return;
+    }
+    QFont bold = font();
+    bold.setBold(true);
+    painter.setFont(bold);
+    painter.setPen(kTotalColour);
+    painter.drawText(rect(), Qt::AlignCenter, text);
+    m_drawnText = text;
+}
+
+} // namespace fdx

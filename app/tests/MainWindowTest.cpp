@@ -1,0 +1,266 @@
+#include "MainWindowFixture.h"
+
+#include "ExpenseListView.h"
+#include "MainMenu.h"
+#include "MainToolbar.h"
+#include "SettingsStore.h"
+#include "SoftKeyBar.h"
+#include "SortFilterCommands.h"
+#include "SystemTime.h"
+#include "TotalButton.h"
+
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+namespace fdx {
+namespace {
+
+using test::MakeRecord;
+
+class MainWindowCommands : public test::MainWindowTest { };
+
+// Opens the menu of a toolbar button and closes it again, leaving its marks set.
+void OpenAndClose(MainWindow& window, int button, QMenu* menu)
+{
+    QTest::mouseClick(window.findChild<QToolButton*>(QString::number(button)), Qt::LeftButton);
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+TEST_F(MainWindowCommands, StartsPhoneSizedWithTheToolbarListAndKeys)
+{
+    open();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Fendrix Expense"));
+    EXPECT_LE(window->width(), 480);
+    EXPECT_LE(window->height(), 800);
+    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("138"))->text(), QStringLiteral("Filter"));
+    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("142"))->text(), QStringLiteral("Sort"));
+    EXPECT_EQ(window->softKeys()->leftKey()->text(), QStringLiteral("Quit"));
+    EXPECT_EQ(window->softKeys()->rightKey()->text(), QStringLiteral("Menu"));
+    // Toolbar above the list, the keys below it, the total between Filter and Sort.
+    EXPECT_LT(window->toolbar()->geometry().bottom(), window->listView()->geometry().top() + 1);
+    EXPECT_LT(window->listView()->geometry().bottom(), window->softKeys()->geometry().top());
+    const QRect filter = window->findChild<QToolButton*>(QStringLiteral("138"))->geometry();
+    const QRect total = window->toolbar()->totalButton()->geometry();
+    const QRect sort = window->findChild<QToolButton*>(QStringLiteral("142"))->geometry();
+    EXPECT_EQ(filter.left(), window->toolbar()->contentsRect().left());
+    EXPECT_EQ(total.left(), filter.right() + 1);
+    EXPECT_EQ(sort.left(), total.right() + 1);
+    EXPECT_EQ(sort.right(), window->toolbar()->contentsRect().right());
+}
+
+TEST_F(MainWindowCommands, TheTotalDrawnIsTheListsTotalAfterEveryChange)
+{
+    add(MakeRecord(1, QStringLiteral("Cafe"), 2026, 12, 22, 12, 50));
+    add(MakeRecord(2, QStringLiteral("Hotel"), 2026, 1, 5, 100, 0));
+    open();
+    TotalButton* total = window->toolbar()->totalButton();
+    total->grab();
+    EXPECT_EQ(total->drawnText(), QStringLiteral("Total: $112.50"));
+
+    ASSERT_GE(list.RemoveListEntry(0), 0);
+    trigger(kCmdFilterAll);
+    total->grab();
+    EXPECT_EQ(total->drawnText(), QStringLiteral("Total: $112.50"));
+}
+
+TEST_F(MainWindowCommands, FilterCommandsRebuildTheListAndItsTotal)
+{
+    SetLocalNowForTesting(SystemTime { 2026, 12, 2, 22, 10, 0, 0, 0 });
+    add(MakeRecord(1, QStringLiteral("Today"), 2026, 12, 22, 1, 0));
+    add(MakeRecord(2, QStringLiteral("Last week"), 2026, 12, 18, 2, 0));
+    add(MakeRecord(3, QStringLiteral("Last month"), 2026, 11, 30, 4, 0));
+    add(MakeRecord(4, QStringLiteral("Last year"), 2025, 12, 30, 8, 0));
+    open();
+    // A hidden expense comes back with the next filter.
+    ASSERT_GE(list.RemoveListEntry(0), 0);
+
+    struct Case {
+        int command;
+        std::uint32_t criterion;
+        int position;
+        int count;
+        const char* total;
+    };
+    const Case cases[] = {
+        { kCmdFilterAll, kFilterAll, 7, 4, "Total: $15.00" },
+        { kCmdFilterToday, kFilterToday, 0, 1, "Total: $1.00" },
+        { kCmdFilterSevenDays, kFilterSevenDays, 1, 2, "Total: $3.00" },
+        { kCmdFilterThisMonth, kFilterThisMonth, 4, 2, "Total: $3.00" },
+        { kCmdFilterThirtyDays, kFilterThirtyDays, 2, 3, "Total: $7.00" },
+        { kCmdFilterThisYear, kFilterThisYear, 5, 3, "Total: $7.00" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        trigger(c.command);
+        EXPECT_EQ(list.filterCriterion, c.criterion);
+        EXPECT_EQ(window->sortFilter().filterPosition(), c.position);
+        EXPECT_EQ(window->listView()->model()->rowCount(), c.count);
+        window->toolbar()->totalButton()->grab();
+        EXPECT_EQ(window->toolbar()->totalButton()->drawnText(), QString::fromLatin1(c.total));
+        OpenAndClose(*window, kCmdFilterButton, window->toolbar()->filterMenu());
+        EXPECT_TRUE(action(c.command)->isChecked());
+    }
+    SetLocalNowForTesting(std::nullopt);
+}
+
+TEST_F(MainWindowCommands, ByMerchantAfterDescendingRunsZToAWithTheMarkOnDescending)
+{
+    for (const char* vendor : { "Mango", "Apple", "Zebra", "Kiwi" })
+        add(MakeRecord(static_cast<std::uint32_t>(vendor[0]), QString::fromLatin1(vendor)));
+    open();
+    trigger(kCmdDescending);
+    trigger(kCmdSortByMerchant);
+    EXPECT_EQ(listedVendors(), (QStringList { "Zebra", "Mango", "Kiwi", "Apple" }));
+    EXPECT_EQ(window->listView()->model()->index(0, 0).data().toString(), QStringLiteral("Zebra"));
+    OpenAndClose(*window, kCmdSortButton, window->toolbar()->sortMenu());
+    EXPECT_TRUE(action(kCmdSortByMerchant)->isChecked());
+    EXPECT_TRUE(action(kCmdDescending)->isChecked());
+    EXPECT_FALSE(action(kCmdAscending)->isChecked());
+
+    trigger(kCmdAscending);
+    EXPECT_EQ(listedVendors(), (QStringList { "Apple", "Kiwi", "Mango", "Zebra" }));
+    OpenAndClose(*window, kCmdSortButton, window->toolbar()->sortMenu());
+    EXPECT_TRUE(action(kCmdSortByMerchant)->isChecked());
+    EXPECT_TRUE(action(kCmdAscending)->isChecked());
+}
+
+TEST_F(MainWindowCommands, TheSortMenuOpensRightAlignedAndTheFilterMenuLeftAligned)
+{
+    open();
+    OpenAndClose(*window, kCmdSortButton, window->toolbar()->sortMenu());
+    const QRect toolbar(window->toolbar()->mapToGlobal(QPoint(0, 0)), window->toolbar()->size());
+    EXPECT_EQ(window->toolbar()->sortMenu()->geometry().right(), toolbar.right());
+    EXPECT_EQ(window->toolbar()->sortMenu()->geometry().top(), toolbar.bottom());
+    OpenAndClose(*window, kCmdFilterButton, window->toolbar()->filterMenu());
+    EXPECT_EQ(window->toolbar()->filterMenu()->geometry().left(), toolbar.left());
+}
+
+TEST_F(MainWindowCommands, StoredSortAndFilterApplyAtStartAndAreWrittenBackOnceOnClose)
+{
+    add(MakeRecord(1, QStringLiteral("Small"), 2026, 12, 1, 5, 0));
+    add(MakeRecord(2, QStringLiteral("Large"), 2026, 12, 2, 50, 0));
+    add(MakeRecord(3, QStringLiteral("Middle"), 2026, 12, 3, 20, 0));
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, kSortByAmount), 0);
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaAscending, 0), 0);
+    ASSERT_GE(WriteNumber(SettingId::FilterCriteriaDefault, kFilterAll), 0);
+    open();
+    EXPECT_EQ(list.sortCriterion, kSortByAmount);
+    EXPECT_FALSE(list.ascending);
+    EXPECT_EQ(window->sortFilter().sortPosition(), SortFilterCommands::kByAmountPosition);
+    EXPECT_EQ(window->sortFilter().orderPosition(), SortFilterCommands::kDescendingPosition);
+    // Without the flag amounts run smallest first.
+    EXPECT_EQ(listedVendors(), (QStringList { "Small", "Middle", "Large" }));
+
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, kSortByDate), 0);
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaAscending, 1), 0);
+    QTest::mouseClick(window->softKeys()->leftKey(), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    std::uint32_t sort = 0, ascending = 1, filter = 0;
+    ASSERT_GE(ReadNumber(SettingId::SortCriteriaDefault, sort), 0);
+    ASSERT_GE(ReadNumber(SettingId::SortCriteriaAscending, ascending), 0);
+    ASSERT_GE(ReadNumber(SettingId::FilterCriteriaDefault, filter), 0);
+    EXPECT_EQ(sort, kSortByAmount);
+    EXPECT_EQ(ascending, 0u);
+    EXPECT_EQ(filter, kFilterAll);
+
+    // Destroying the closed window writes nothing more.
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, kSortByMerchant), 0);
+    window.reset();
+    ASSERT_GE(ReadNumber(SettingId::SortCriteriaDefault, sort), 0);
+    EXPECT_EQ(sort, kSortByMerchant);
+}
+
+TEST_F(MainWindowCommands, ADamagedStoredSortKeepsTheCriterionAndChangesOnlyTheOrder)
+{
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, 9), 0);
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaAscending, 0), 0);
+    ASSERT_GE(WriteNumber(SettingId::FilterCriteriaDefault, 42), 0);
+    add(MakeRecord(1));
+    open();
+    EXPECT_EQ(list.sortCriterion, kSortByDate);
+    EXPECT_FALSE(list.ascending);
+    EXPECT_EQ(list.filterCriterion, kFilterAll);
+    EXPECT_EQ(list.count(), 1u);
+    window->close();
+    std::uint32_t sort = 0, ascending = 0, filter = 0;
+    ASSERT_GE(ReadNumber(SettingId::SortCriteriaDefault, sort), 0);
+    ASSERT_GE(ReadNumber(SettingId::SortCriteriaAscending, ascending), 0);
+    ASSERT_GE(ReadNumber(SettingId::FilterCriteriaDefault, filter), 0);
+    // The sort saved is the one the list had; the damaged filter is kept as it was read.
+    EXPECT_EQ(sort, kSortByDate);
+    EXPECT_EQ(ascending, 1u);
+    EXPECT_EQ(filter, 42u);
+}
+
+TEST_F(MainWindowCommands, TheChartItemsCarryTheFieldNamesWhenTheMenuOpens)
+{
+    open();
+    QMenu* menu = window->mainMenu();
+    EXPECT_EQ(action(kCmdChartByField1)->text(), QStringLiteral("By Field 1"));
+    ASSERT_GE(WriteText(SettingId::ExpenseField1Name, u"Project"), 0);
+    ASSERT_GE(WriteText(SettingId::ExpenseField2Name, u"Client"), 0);
+    QTest::mouseClick(window->softKeys()->rightKey(), Qt::LeftButton);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(action(kCmdChartByField1)->text(), QStringLiteral("By Project"));
+    EXPECT_EQ(action(kCmdChartByField2)->text(), QStringLiteral("By Client"));
+    EXPECT_EQ(action(kCmdChartByDate)->text(), QStringLiteral("By Date"));
+    // The menu rises from the key rather than covering it.
+    EXPECT_LE(menu->geometry().bottom(), window->softKeys()->rightKey()->mapToGlobal(QPoint(0, 0)).y());
+    menu->hide();
+}
+
+TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndTheMailItemsAreNotAvailable)
+{
+    open();
+    struct Case {
+        int command;
+        const char* text;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { kCmdAbout, "About", true },
+        { kCmdSettings, "Settings", true },
+        { kCmdSaveBackup, "Save Backup", true },
+        { kCmdRestoreBackup, "Restore Backup", true },
+        { kCmdPdfView, "View", true },
+        { kCmdPdfEmail, "Email", false },
+        { kCmdPdfSettings, "Settings", true },
+        { kCmdSpreadsheetView, "View", true },
+        { kCmdSpreadsheetEmail, "Email", false },
+        { kCmdSpreadsheetSettings, "Settings", true },
+        { kCmdChartByDate, "By Date", true },
+        { kCmdHideExpenses, "Hide Expense(s)", true },
+        { kCmdDeleteExpenses, "Delete Expense(s)", true },
+        { kCmdNewExpense, "New Expense", true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        QAction* item = window->mainMenu()->command(c.command);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), QString::fromLatin1(c.text));
+        EXPECT_EQ(item->isEnabled(), c.enabled);
+    }
+    QStringList top;
+    for (QAction* item : window->mainMenu()->actions())
+        top.append(item->text());
+    EXPECT_EQ(top,
+        (QStringList { "About", "Settings", "Backup", "PDF Report", "Spreadsheet", "Charts", "Hide Expense(s)",
+            "Delete Expense(s)", "New Expense" }));
+}
+
+TEST_F(MainWindowCommands, ActivationGivesTheFocusToTheList)
+{
+    open();
+    window->softKeys()->rightKey()->setFocus();
+    ASSERT_EQ(window->focusWidget(), window->softKeys()->rightKey());
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(window->focusWidget(), window->listView());
+}
+
+} // namespace
+} // namespace fdx
