@@ -43,6 +43,9 @@ constexpr int kFormUnitsHigh = 166;
 constexpr double kSmallestUnit = 1.5;
 constexpr double kLargestUnit = 4.0;
 
+// Without a window to fill, the editor takes the size of a phone held upright.
+constexpr QSize kUnparentedSize(480, 800);
+
 constexpr int kAddAttendeesCommand = 219;
 constexpr int kAddContactsCommand = 214;
 
@@ -130,8 +133,7 @@ ExpenseEditorDialog::ExpenseEditorDialog(EditorContext& context, QWidget* parent
     connect(gesture, &BackgroundGesture::tapped, this, &ExpenseEditorDialog::showFieldHelpAt);
     connect(gesture, &BackgroundGesture::held, this, &ExpenseEditorDialog::openHoldMenu);
 
-    if (parent)
-        resize(parent->window()->size());
+    resize(parent ? parent->window()->size() : kUnparentedSize);
     layoutControls();
 }
 
@@ -145,6 +147,8 @@ HRESULT ExpenseEditorDialog::initialise()
 {
     m_delete->hide();
     m_context.dialog = this;
+    // A new editor fills every field, whatever an earlier editor on this context did.
+    m_context.fieldsFilled = false;
     const SystemTime today = LocalNow();
     const QDate recordDate = DateOf(m_context.record.date);
     // A record whose date cannot be shown opens on today, for the user to correct.

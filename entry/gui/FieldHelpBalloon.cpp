@@ -45,6 +45,8 @@ FieldHelpBalloon::FieldHelpBalloon(QWidget* parent)
     layout->addWidget(m_body);
     layout->addWidget(dismiss, 0, Qt::AlignRight);
 
+    // Precise, so the balloon never outstays its 15 seconds by the slack a coarse timer may take.
+    m_lifetime.setTimerType(Qt::PreciseTimer);
     m_lifetime.setSingleShot(true);
     m_lifetime.setInterval(kLifetimeMilliseconds);
     connect(&m_lifetime, &QTimer::timeout, this, &QWidget::hide);

@@ -3,7 +3,12 @@
 #include "EditorTest.h"
 
 #include "ExchangeRates.h"
+#include "MainSettingsSheet.h"
 #include "RecordingPrompt.h"
+
+#include <QApplication>
+#include <QTabWidget>
+#include <QTimer>
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -98,6 +103,34 @@ TEST_F(SaveEditorFieldsTest, ACurrencyThatDiffersOnlyInCaseIsForeign)
     EXPECT_EQ(SaveEditorFields(m_context, dialog), E_FAIL);
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].title, u"Exchange Rate"_qs);
+}
+
+TEST_F(SaveEditorFieldsTest, AMissingRateOpensTheExchangeRatesOfThatCurrency)
+{
+    ExpenseEditorDialog& dialog = openWith(u"5.00"_qs, u"GBP"_qs);
+    RecordingPrompt prompt;
+    prompt.queueAnswer(true);
+    prompt.queueAnswer(false);
+    int shownTab = -1;
+    QString shownCurrency;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<SettingsSheet*>(QApplication::activeModalWidget());
+        if (!sheet)
+            return;
+        shownTab = sheet->tabs()->currentIndex();
+        if (auto* choice = sheet->findChild<QComboBox*>(u"foreignChoice1047"_qs))
+            shownCurrency = choice->currentText();
+        sheet->accept();
+    });
+    EXPECT_EQ(SaveEditorFields(m_context, dialog), E_FAIL);
+    EXPECT_EQ(shownTab, kExchangeRatePosition);
+    EXPECT_EQ(shownCurrency, u"GBP"_qs);
+    // Closing the sheet stored the rate its page showed, so the conversion is asked next; No
+    // ends the save quietly.
+    ASSERT_EQ(prompt.shown().size(), 2);
+    EXPECT_EQ(prompt.shown()[1].title, u"Conversion"_qs);
+    double rate = 0;
+    EXPECT_EQ(GetExchangeRate(u"GBP", u"USD", rate), S_OK);
 }
 
 TEST_F(SaveEditorFieldsTest, UnreadableInputFailsWithItsMessage)
