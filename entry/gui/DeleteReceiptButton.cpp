@@ -5,6 +5,11 @@
 #include <QStyleOptionFocusRect>
 
 namespace fdx {
+namespace {
+
+const QColor kFace(192, 0, 0);
+
+} // namespace
 
 DeleteReceiptButton::DeleteReceiptButton(QWidget* parent)
     : QAbstractButton(parent)
@@ -14,16 +19,10 @@ DeleteReceiptButton::DeleteReceiptButton(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-const QColor& DeleteReceiptButton::FaceColour()
-{
-    static const QColor face(192, 0, 0);
-    return face;
-}
-
 void DeleteReceiptButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), FaceColour());
+    p.fillRect(rect(), kFace);
     p.setPen(Qt::white);
     QFont bold = font();
     bold.setBold(true);

@@ -10,8 +10,6 @@ class DeleteReceiptButton : public QAbstractButton {
 public:
     explicit DeleteReceiptButton(QWidget* parent);
 
-    static const QColor& FaceColour();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 };

@@ -149,18 +149,18 @@ HRESULT ExpenseEditorDialog::initialise()
     m_context.dialog = this;
     // A new editor fills every field, whatever an earlier editor on this context did.
     m_context.fieldsFilled = false;
-    const SystemTime today = LocalNow();
     const QDate recordDate = DateOf(m_context.record.date);
     // A record whose date cannot be shown opens on today, for the user to correct.
-    m_date->setDate(recordDate.isValid() ? recordDate : DateOf(today));
+    m_date->setDate(recordDate.isValid() ? recordDate : DateOf(LocalNow()));
     const HRESULT filled = fillFields();
     if (FAILED(filled))
         return filled;
     if (m_context.record.flags & kFlagRecognitionPending)
         lockFields(true);
     m_amount->setFocus();
-    m_keypad = new AmountKeypad(this, m_amount);
-    m_descriptionFilter = new DescriptionFilter(m_description);
+    // Both belong to their widgets and go with them.
+    new AmountKeypad(this, m_amount);
+    new DescriptionFilter(m_description);
     m_receipt->setState(m_context.receiptState);
     startThumbnailLoad();
     return S_OK;

@@ -12,9 +12,7 @@ class QPlainTextEdit;
 
 namespace fdx {
 
-class AmountKeypad;
 class DeleteReceiptButton;
-class DescriptionFilter;
 class FieldHelpBalloon;
 class ReceiptButton;
 class SoftKeyBar;
@@ -92,8 +90,6 @@ private:
     ReceiptButton* m_receipt;
     SoftKeyBar* m_keys;
     FieldHelpBalloon* m_help;
-    AmountKeypad* m_keypad = nullptr;
-    DescriptionFilter* m_descriptionFilter = nullptr;
     bool m_ended = false;
     // Last member: destroyed first, so a running load is waited for while the rest is whole.
     ReceiptThumbnailLoader m_loader;

@@ -60,6 +60,19 @@ TEST_F(ExpenseEditorDialogTest, ANewExpenseShowsTheHomeCurrencyTbdTodayAndNoDesc
     EXPECT_EQ(dialog.size(), QSize(480, 800)) << "the editor fills its parent's window";
 }
 
+TEST_F(ExpenseEditorDialogTest, ARecordWithoutAValidDateOpensOnTodayAndSavesThat)
+{
+    ExpenseRecord record = store(MakeRecord(8, u"Kiosk"_qs, 2026, 2, 30));
+    record.date.hour = 14;
+    ExpenseEditorDialog& dialog = open(record);
+    EXPECT_EQ(dialog.dateField()->date(), QDate(kTodayYear, kTodayMonth, kTodayDay));
+    dialog.submit();
+    EXPECT_EQ(dialog.result(), ExpenseEditorDialog::kSubmitResult);
+    EXPECT_EQ(m_context.record.date.month, kTodayMonth);
+    EXPECT_EQ(m_context.record.date.day, kTodayDay);
+    EXPECT_EQ(m_context.record.date.hour, 14) << "the time of day is kept";
+}
+
 TEST_F(ExpenseEditorDialogTest, FieldListsComeFromTheValueListsInOrderWithoutEmptyEntries)
 {
     QStringList categories;
