@@ -1,15 +1,65 @@
 #include "ExpenseEditor.h"
 
+#include "EditorTexts.h"
+#include "ExpenseEditorDialog.h"
+#include "RecordFile.h"
+#include "Trace.h"
+#include "UserPrompt.h"
+#include "ValueLists.h"
+
 namespace fdx {
+namespace {
+
+EditorContext* g_openContext = nullptr;
+
+void Warn(const char16_t* text)
+{
+    CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(kWarningTitle), PromptIcon::Warning);
+}
+
+} // namespace
 
 void PrepareEditorContext(EditorContext& context)
 {
     context = EditorContext();
+    g_openContext = &context;
 }
 
-HRESULT EditExpense(EditorContext&, ExpenseRecord&, QWidget*)
+EditorContext* OpenEditorContext()
 {
-    return S_OK;
+    return g_openContext;
+}
+
+HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* parent)
+{
+    context.receiptState = record.receiptLength != 0 ? ReceiptButtonState::ReceiptStored : ReceiptButtonState::ReceiptNone;
+    context.record = record;
+    g_openContext = &context;
+
+    LogMemoryState();
+    int result = ExpenseEditorDialog::kCancelResult;
+    {
+        ExpenseEditorDialog dialog(context, parent);
+        if (SUCCEEDED(dialog.initialise()))
+            result = dialog.exec();
+    }
+    LogMemoryState();
+    // The context outlives its editor only until here; nobody may reach it through the link later.
+    if (g_openContext == &context)
+        g_openContext = nullptr;
+
+    // A receipt is removed from the stored record at once, so the caller's copy follows
+    // the file whichever key ended the editor.
+    record.receiptLength = context.record.receiptLength;
+    if (result != ExpenseEditorDialog::kSubmitResult)
+        return 0;
+
+    record = context.record;
+    if (FAILED(AddListValue(kCategoriesList, RecordText(record.field1))))
+        Warn(kStoreCategoryFailedText);
+    if (FAILED(AddListValue(kTypesList, RecordText(record.field2))))
+        Warn(kStoreTypeFailedText);
+    return WriteExpenseRecord(record);
 }
 
 } // namespace fdx

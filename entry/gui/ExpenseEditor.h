@@ -24,6 +24,9 @@ struct EditorContext {
 // Readies a context for EditExpense and makes it the open one.
 void PrepareEditorContext(EditorContext& context);
 
+// The context of the editor that is open (or being prepared), null when there is none.
+EditorContext* OpenEditorContext();
+
 // Runs the editor modally on record, which exists in the store. Returns 0 when the user
 // cancelled, otherwise the result of storing the edited record.
 HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* parent);

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "ExpenseEditor.h"
+#include "ReceiptThumbnailLoader.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QPlainTextEdit;
+
+namespace fdx {
+
+class DeleteReceiptButton;
+class FieldHelpBalloon;
+class ReceiptButton;
+class SoftKeyBar;
+
+// The editor of one expense, "Fendrix Expense": it fills the parent's window, shows the
+// context's working record and saves into it. Submit ends it with kSubmitResult once the
+// fields pass the save checks; Cancel ends it with kCancelResult.
+class ExpenseEditorDialog : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kSubmitResult = 1;
+    static constexpr int kCancelResult = -1;
+
+    // Text limits of the fields, in characters.
+    static constexpr int kTextFieldLimit = 49;
+    static constexpr int kCurrencyLimit = 3;
+    static constexpr int kDescriptionLimit = 249;
+
+    ExpenseEditorDialog(EditorContext& context, QWidget* parent);
+    ~ExpenseEditorDialog() override;
+
+    // Fills the fields from the record, locks them when the receipt waits for recognition,
+    // puts the focus on the amount and starts loading the receipt. On failure the dialog
+    // must not be run.
+    HRESULT initialise();
+
+    // Amount and vendor from the record; the first time also the rest (see initialise).
+    HRESULT fillFields();
+    // Vendor, amount, currency and date: locked while recognition may still change them.
+    void lockFields(bool lock);
+    void setReceiptButtonState(ReceiptButtonState state);
+
+    void submit();
+    void cancel();
+
+    void done(int result) override;
+
+    QLineEdit* vendorField() const { return m_vendor; }
+    QDateEdit* dateField() const { return m_date; }
+    QLineEdit* amountField() const { return m_amount; }
+    QComboBox* currencyBox() const { return m_currency; }
+    QComboBox* fieldOneBox() const { return m_fieldOne; }
+    QComboBox* fieldTwoBox() const { return m_fieldTwo; }
+    QPlainTextEdit* descriptionField() const { return m_description; }
+    ReceiptButton* receiptButton() const { return m_receipt; }
+    DeleteReceiptButton* deleteButton() const { return m_delete; }
+    FieldHelpBalloon* fieldHelp() const { return m_help; }
+
+    // The side of the square icons beside the fields.
+    int iconSize() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void layoutControls();
+    void showFieldHelpAt(QPoint pos);
+    void openHoldMenu(QPoint globalPos);
+    void receiptClicked();
+    void deleteReceipt();
+    void startThumbnailLoad();
+    void thumbnailLoaded(const ReceiptThumbnail& thumbnail);
+
+    EditorContext& m_context;
+    QLineEdit* m_vendor;
+    QDateEdit* m_date;
+    QLineEdit* m_amount;
+    QComboBox* m_currency;
+    QComboBox* m_fieldOne;
+    QComboBox* m_fieldTwo;
+    QPlainTextEdit* m_description;
+    DeleteReceiptButton* m_delete;
+    ReceiptButton* m_receipt;
+    SoftKeyBar* m_keys;
+    FieldHelpBalloon* m_help;
+    bool m_ended = false;
+    // Last member: destroyed first, so a running load is waited for while the rest is whole.
+    ReceiptThumbnailLoader m_loader;
+};
+
+} // namespace fdx

@@ -1,0 +1,57 @@
+#include "ReceiptThumbnailLoader.h"
+
+#include "ImageCodec.h"
+#include "RecordFile.h"
+#include "Trace.h"
+
+#include <QMetaObject>
+
+#include <memory>
+
+namespace fdx {
+
+ReceiptThumbnail LoadReceiptThumbnail(const ExpenseId& id)
+{
+    ReceiptThumbnail result;
+    std::uint8_t* bytes = nullptr;
+    std::uint32_t length = 0;
+    if (FAILED(ReadJPEGFromCache(id, bytes, length)) || !bytes || length == 0) {
+        fdx_free(bytes);
+        return result;
+    }
+    const std::unique_ptr<std::uint8_t, void (*)(void*)> owned(bytes, fdx_free);
+    QImage decoded;
+    QImage bitmap;
+    if (FAILED(CreateImageFromJpeg(bytes, length, decoded)) || FAILED(RenderImageToBitmap(decoded, bitmap))) {
+        // The bytes are there but make no picture: the hourglass stays.
+        result.state = ReceiptButtonState::ReceiptBusy;
+        return result;
+    }
+    result.state = ReceiptButtonState::ReceiptShown;
+    result.visible = QRect(0, 0, bitmap.width(), bitmap.height());
+    result.image = std::move(bitmap);
+    return result;
+}
+
+ReceiptThumbnailLoader::~ReceiptThumbnailLoader()
+{
+    wait();
+}
+
+void ReceiptThumbnailLoader::start(const ExpenseId& id, QObject* receiver, Done done)
+{
+    wait();
+    m_thread = std::thread([id, receiver, done = std::move(done)] {
+        ReceiptThumbnail result = LoadReceiptThumbnail(id);
+        QMetaObject::invokeMethod(
+            receiver, [done, result = std::move(result)] { done(result); }, Qt::QueuedConnection);
+    });
+}
+
+void ReceiptThumbnailLoader::wait()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+} // namespace fdx

@@ -1,0 +1,110 @@
+#include "ExpenseEditor.h"
+
+#include "EditorTest.h"
+
+#include "ExchangeRates.h"
+#include "RecordingPrompt.h"
+#include "ValueLists.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace fdx {
+namespace {
+
+using test::MakeRecord;
+using test::RecordBytes;
+using test::RecordingPrompt;
+
+using ExpenseEditorTest = test::EditorTest;
+
+TEST_F(ExpenseEditorTest, CancelLeavesTheRecordAndItsFileAsTheyWere)
+{
+    ExpenseRecord record = store(MakeRecord(1, u"Hotel"_qs, 2026, 12, 3, 99, 10));
+    const ExpenseRecord before = record;
+    const QByteArray fileBefore = fileBytes(record.id);
+    RecordingPrompt prompt;
+    const HRESULT result = run(record, [](ExpenseEditorDialog& dialog) {
+        dialog.vendorField()->setText(u"Changed"_qs);
+        dialog.amountField()->setText(u"1.00"_qs);
+        press(&dialog, "40003");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(RecordBytes(record), RecordBytes(before));
+    EXPECT_EQ(fileBytes(record.id), fileBefore);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(ExpenseEditorTest, SubmitStoresTheRecordAndRemembersTheFieldTexts)
+{
+    ExpenseRecord record = store(MakeRecord(2, u"[T.B.D.]"_qs));
+    RecordingPrompt prompt;
+    const HRESULT result = run(record, [](ExpenseEditorDialog& dialog) {
+        dialog.vendorField()->setText(u"Grand Hotel"_qs);
+        dialog.amountField()->setText(u"120.5"_qs);
+        dialog.fieldOneBox()->setEditText(u"Lodging"_qs);
+        dialog.fieldTwoBox()->setEditText(u"Conference"_qs);
+        press(&dialog, "114");
+    });
+    EXPECT_EQ(result, S_OK);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(RecordText(record.vendor), u"Grand Hotel"_qs);
+    EXPECT_EQ(record.amountWhole, 120);
+    EXPECT_EQ(record.amountHundredths, 50);
+    EXPECT_EQ(RecordText(record.description), QString());
+    EXPECT_EQ(RecordBytes(stored(record.id)), RecordBytes(record));
+
+    QStringList categories;
+    ASSERT_EQ(ReadCategories(categories), S_OK);
+    EXPECT_EQ(categories.first(), u"Lodging"_qs);
+    QStringList types;
+    ASSERT_EQ(ReadTypes(types), S_OK);
+    EXPECT_EQ(types.first(), u"Conference"_qs);
+}
+
+TEST_F(ExpenseEditorTest, ADeclinedConversionKeepsTheEditorOpenWithTheAmountAsTyped)
+{
+    ASSERT_EQ(SetExchangeRate(u"EUR", u"USD", u"1.35"), S_OK);
+    ExpenseRecord record = store(MakeRecord(3, u"Museum"_qs, 2026, 12, 5, 4, 0));
+    const QByteArray fileBefore = fileBytes(record.id);
+    RecordingPrompt prompt;
+    prompt.queueAnswer(false);
+    const HRESULT result = run(record, [&prompt](ExpenseEditorDialog& dialog) {
+        dialog.amountField()->setText(u"10.00"_qs);
+        dialog.currencyBox()->setEditText(u"EUR"_qs);
+        press(&dialog, "114");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.amountField()->text(), u"10.00"_qs);
+        ASSERT_EQ(prompt.shown().size(), 1);
+        EXPECT_EQ(prompt.shown()[0].title, u"Conversion"_qs);
+        // A second try with Yes stores the converted amount.
+        prompt.queueAnswer(true);
+        press(&dialog, "114");
+    });
+    EXPECT_EQ(result, S_OK);
+    EXPECT_EQ(record.amountWhole, 13);
+    EXPECT_EQ(record.amountHundredths, 50);
+    EXPECT_NE(fileBytes(record.id), fileBefore);
+    EXPECT_EQ(stored(record.id).amountWhole, 13);
+}
+
+TEST_F(ExpenseEditorTest, AnInvalidAmountKeepsTheEditorOpen)
+{
+    ExpenseRecord record = store(MakeRecord(4));
+    const ExpenseRecord before = record;
+    RecordingPrompt prompt;
+    const HRESULT result = run(record, [&prompt](ExpenseEditorDialog& dialog) {
+        dialog.amountField()->clear();
+        press(&dialog, "114");
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(prompt.shown().size(), 1);
+        EXPECT_EQ(prompt.shown()[0].title, u"Failed"_qs);
+        press(&dialog, "40003");
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(RecordBytes(record), RecordBytes(before));
+}
+
+} // namespace
+} // namespace fdx

@@ -1,0 +1,135 @@
+#include "ReceiptButton.h"
+
+#include "DeleteReceiptButton.h"
+#include "EditorTest.h"
+#include "PlaceholderReceipt.h"
+#include "ProgramPictures.h"
+#include "RecordFile.h"
+#include "RecordingPrompt.h"
+#include "Trace.h"
+
+#include <QPainter>
+#include <QTest>
+
+namespace fdx {
+namespace {
+
+using test::MakeRecord;
+using test::RecordingPrompt;
+
+class ReceiptButtonTest : public test::EditorTest {
+protected:
+    // What the button shows inside its 2-pixel margin.
+    static QImage Inside(QWidget* button)
+    {
+        const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        return shot.copy(2, 2, shot.width() - 4, shot.height() - 4);
+    }
+
+    static QImage Expected(ReceiptButton* button, ProgramPicture picture)
+    {
+        QImage image(button->size() - QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+        image.fill(button->palette().color(QPalette::Button));
+        QPainter p(&image);
+        p.drawPixmap(0, 0, DrawProgramPicture(picture, image.size(), 1.0));
+        return image;
+    }
+};
+
+TEST_F(ReceiptButtonTest, ReceiptBytesThatDoNotDecodeKeepTheHourglassAndATapAsksToWait)
+{
+    ExpenseRecord record = store(MakeRecord(1), test::PatternBytes(600, 3));
+    ASSERT_EQ(record.receiptLength, 600u);
+    ExpenseEditorDialog& dialog = open(record);
+    ReceiptButton* button = dialog.receiptButton();
+    EXPECT_EQ(button->objectName(), u"1046"_qs);
+    QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptBusy);
+    EXPECT_EQ(button->state(), ReceiptButtonState::ReceiptBusy);
+    EXPECT_EQ(Inside(button), Expected(button, ProgramPicture::ReceiptBusy218));
+    EXPECT_FALSE(dialog.deleteButton()->isVisible());
+
+    RecordingPrompt prompt;
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].text, u"Trying to load image: please wait."_qs);
+    EXPECT_EQ(prompt.shown()[0].title, u"Warning"_qs);
+}
+
+TEST_F(ReceiptButtonTest, WithoutReceiptTheCameraShowsAndATapAsksNothing)
+{
+    ExpenseEditorDialog& dialog = open(store(MakeRecord(2)));
+    ReceiptButton* button = dialog.receiptButton();
+    QTRY_COMPARE(button->state(), ReceiptButtonState::ReceiptNone);
+    EXPECT_EQ(Inside(button), Expected(button, ProgramPicture::ReceiptNone217));
+    RecordingPrompt prompt;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(ReceiptButtonTest, AStoredReceiptIsShownAndTheRedXDeletesItForGood)
+{
+    const QByteArray& jpeg = PlaceholderReceiptJpeg();
+    ExpenseRecord record = store(MakeRecord(3), jpeg);
+    ASSERT_EQ(record.receiptLength, std::uint32_t(jpeg.size()));
+    ExpenseEditorDialog& dialog = open(record);
+    QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
+    DeleteReceiptButton* remove = dialog.deleteButton();
+    EXPECT_TRUE(remove->isVisible());
+    EXPECT_EQ(remove->objectName(), u"1047"_qs);
+    const QImage face = remove->grab().toImage();
+    EXPECT_EQ(face.pixelColor(1, 1), QColor(192, 0, 0));
+    EXPECT_NE(Inside(dialog.receiptButton()), Expected(dialog.receiptButton(), ProgramPicture::ReceiptBusy218));
+
+    RecordingPrompt prompt;
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(m_context.receiptState, ReceiptButtonState::ReceiptNone);
+    EXPECT_FALSE(remove->isVisible());
+    EXPECT_EQ(m_context.record.receiptLength, 0u);
+    std::uint32_t length = 1;
+    EXPECT_EQ(GetReceiptImageSize(record.id, length), S_OK);
+    EXPECT_EQ(length, 0u);
+    EXPECT_EQ(stored(record.id).receiptLength, 0u);
+}
+
+TEST_F(ReceiptButtonTest, ADeletedReceiptStaysDeletedWhicheverKeyEndsTheEditor)
+{
+    for (const char* key : {"114", "40003"}) {
+        SCOPED_TRACE(key);
+        ExpenseRecord record = store(MakeRecord(4), PlaceholderReceiptJpeg());
+        const HRESULT result = run(record, [this, key](ExpenseEditorDialog& dialog) {
+            QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
+            QTest::mouseClick(dialog.deleteButton(), Qt::LeftButton);
+            press(&dialog, key);
+        });
+        EXPECT_EQ(result, S_OK);
+        EXPECT_EQ(record.receiptLength, 0u);
+        EXPECT_EQ(stored(record.id).receiptLength, 0u);
+        std::uint8_t* bytes = nullptr;
+        std::uint32_t length = 0;
+        EXPECT_TRUE(FAILED(ReadJPEGFromCache(record.id, bytes, length)));
+        fdx_free(bytes);
+    }
+}
+
+TEST_F(ReceiptButtonTest, TheThumbnailFitsTheButtonKeepingItsShape)
+{
+    struct Case {
+        QRect visible;
+        QRect target;
+    };
+    // A 150 × 132 button: W − 8 = 142 and H − 8 = 124.
+    const Case cases[] = {
+        {QRect(0, 0, 640, 480), QRect(4, 13, 142, 106)}, // 479 × 142 / 639 = 106.4
+        {QRect(0, 0, 480, 640), QRect(29, 4, 92, 124)},  // 479 × 124 / 639 = 92.9
+        {QRect(0, 0, 234, 234), QRect(13, 4, 124, 124)},
+        {QRect(0, 0, 1, 1), QRect(13, 4, 124, 124)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visible.width());
+        EXPECT_EQ(ReceiptButton::ThumbnailTarget(QSize(150, 132), c.visible), c.target);
+    }
+}
+
+} // namespace
+} // namespace fdx
