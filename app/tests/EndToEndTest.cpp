@@ -1,0 +1,239 @@
+// A person's first session with the program, driven through the real window from start-up
+// on a data folder of three expenses: a new expense entered on the keypad, a sort and a
+// filter picked from the toolbar, the PDF statement viewed, and "Quit".
+
+#include "ExpenseCollection.h"
+#include "ExpenseList.h"
+#include "ExpenseListView.h"
+#include "ExpenseStore.h"
+#include "MainMenu.h"
+#include "MainToolbar.h"
+#include "MainWindow.h"
+#include "MainWindowFixture.h"
+#include "RecordBuilders.h"
+#include "RecordingPrompt.h"
+#include "SettingsStore.h"
+#include "SystemTime.h"
+#include "TempEnvironment.h"
+#include "TestApplication.h"
+#include "TotalButton.h"
+#include "ValueLists.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fdx::test {
+namespace {
+
+constexpr SystemTime kToday { 2026, 12, 2, 22, 9, 30, 0, 0 };
+
+class EndToEndTest : public TempEnvironment {
+protected:
+    void SetUp() override
+    {
+        EnsureTestApplication();
+        TempEnvironment::SetUp();
+        SetCurrentPrompt(&prompt);
+        SetLocalNowForTesting(kToday);
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        SetLocalNowForTesting(std::nullopt);
+        SetCurrentPrompt(nullptr);
+        TempEnvironment::TearDown();
+    }
+
+    void storeExpense(std::uint32_t n, const QString& vendor, std::uint16_t day, std::int32_t whole)
+    {
+        const ExpenseRecord record = MakeRecord(n, vendor, 2026, 12, day, whole, 0);
+        QString path;
+        ASSERT_GE(RecordPathFor(record.id, path), 0);
+        WriteFileBytes(path, RecordBytes(record));
+    }
+
+    void startUp()
+    {
+        ASSERT_GE(collection.LoadAllRecords(), 0);
+        ASSERT_GE(list.RebuildList(), 0);
+        window = std::make_unique<MainWindow>(list);
+        window->resize(480, 800);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    template <typename T> T* child(QWidget* parent, const char* name)
+    {
+        T* found = parent->findChild<T*>(QLatin1String(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Clicks, as a pointer would, the item of `menu` that leads to `command`, opening the
+    // submenus on the way.
+    static bool clickPath(QMenu* menu, int command)
+    {
+        for (QAction* item : menu->actions()) {
+            const bool isTarget = item->objectName() == QString::number(command);
+            QMenu* sub = item->menu();
+            const bool leads = sub != nullptr && !sub->findChildren<QAction*>().isEmpty()
+                && std::any_of(sub->actions().cbegin(), sub->actions().cend(),
+                               [&](QAction* a) { return a->objectName() == QString::number(command); });
+            if (!isTarget && !leads)
+                continue;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            if (isTarget)
+                return true;
+            if (!QTest::qWaitFor([&] { return sub->isVisible(); }, 2000))
+                return false;
+            return clickPath(sub, command);
+        }
+        return false;
+    }
+
+    // Schedules `act` for the moment a modal dialog is up, then clicks; the click returns
+    // once the dialog has ended.
+    void clickIntoDialog(const std::function<void()>& click, const std::function<void(QWidget&)>& act)
+    {
+        bool ran = false;
+        std::function<void()> poll = [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (dialog == nullptr) {
+                QTimer::singleShot(20, poll);
+                return;
+            }
+            ran = true;
+            act(*dialog);
+            if (QApplication::activeModalWidget() == dialog)
+                dialog->close();
+        };
+        QTimer::singleShot(0, poll);
+        click();
+        EXPECT_TRUE(ran);
+    }
+
+    QString totalShown()
+    {
+        window->toolbar()->totalButton()->update();
+        QTest::qWait(20);
+        return window->toolbar()->totalButton()->drawnText();
+    }
+
+    QStringList listed() const
+    {
+        QStringList vendors;
+        for (const ExpenseRecord* record : list.entries())
+            vendors.append(RecordText(record->vendor));
+        return vendors;
+    }
+
+    RecordingPrompt prompt;
+    ExpenseCollection collection;
+    ExpenseList list { collection };
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
+{
+    storeExpense(1, QStringLiteral("Bookshop"), 3, 20);
+    storeExpense(2, QStringLiteral("Airport Parking"), 18, 45);
+    storeExpense(3, QStringLiteral("Corner Cafe"), 22, 8);
+    ASSERT_GE(AddListValue(kCategoriesList, u"Travel"), 0);
+    ASSERT_GE(AddListValue(kCategoriesList, u"Meals"), 0);
+    ViewerRecorder viewer;
+
+    startUp();
+    ASSERT_EQ(list.count(), 3u);
+    EXPECT_EQ(totalShown(), QStringLiteral("Total: $73.00"));
+
+    QPushButton* menuKey = child<QPushButton>(window.get(), "5004");
+    ASSERT_NE(menuKey, nullptr);
+    clickIntoDialog(
+        [&] {
+            QTest::mouseClick(menuKey, Qt::LeftButton);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return window->mainMenu()->isVisible(); }, 2000));
+            ASSERT_TRUE(clickPath(window->mainMenu(), 133));
+        },
+        [&](QWidget& editor) {
+            // The offscreen platform does not activate a modal dialog as a window manager does.
+            QApplication::setActiveWindow(&editor);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+            QLineEdit* vendor = child<QLineEdit>(&editor, "5026");
+            QLineEdit* amount = child<QLineEdit>(&editor, "5028");
+            QComboBox* category = child<QComboBox>(&editor, "169");
+            ASSERT_TRUE(vendor && amount && category);
+            vendor->selectAll();
+            QTest::mouseClick(vendor, Qt::LeftButton);
+            vendor->selectAll();
+            QTest::keyClicks(vendor, QStringLiteral("Harbour Ferry"));
+            QTest::mouseClick(amount, Qt::LeftButton);
+            for (int i = 0; i < 10 && !amount->text().isEmpty(); ++i) {
+                QTest::mouseClick(child<QPushButton>(&editor, "186"), Qt::LeftButton);
+                QTest::qWait(5);
+            }
+            for (const char* key : { "175", "176", "185", "179", "184" }) {
+                QPushButton* button = child<QPushButton>(&editor, key);
+                ASSERT_NE(button, nullptr);
+                QTest::mouseClick(button, Qt::LeftButton);
+                QTest::qWait(5);
+            }
+            EXPECT_EQ(amount->text(), QStringLiteral("12.50"));
+            category->setCurrentIndex(category->findText(QStringLiteral("Travel")));
+            QTest::mouseClick(child<QPushButton>(&editor, "114"), Qt::LeftButton);
+        });
+    EXPECT_TRUE(prompt.shown().isEmpty());
+
+    ASSERT_EQ(list.count(), 4u);
+    const QStringList vendors = listed();
+    ASSERT_TRUE(vendors.contains(QStringLiteral("Harbour Ferry")));
+    const int row = vendors.indexOf(QStringLiteral("Harbour Ferry"));
+    EXPECT_EQ(list.entry(row)->amountWhole, 12);
+    EXPECT_EQ(list.entry(row)->amountHundredths, 50);
+    EXPECT_EQ(RecordText(list.entry(row)->field1), QStringLiteral("Travel"));
+    EXPECT_EQ(window->listView()->selectedRows(), QList<int>({ row }));
+    EXPECT_EQ(totalShown(), QStringLiteral("Total: $85.50"));
+
+    QTest::mouseClick(child<QWidget>(window.get(), "142"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->sortMenu()->isVisible(); }, 2000));
+    ASSERT_TRUE(clickPath(window->toolbar()->sortMenu(), 5052));
+    EXPECT_EQ(listed(), QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"),
+                                      QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
+
+    QTest::mouseClick(child<QWidget>(window.get(), "138"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->filterMenu()->isVisible(); }, 2000));
+    ASSERT_TRUE(clickPath(window->toolbar()->filterMenu(), 5039));
+    EXPECT_EQ(listed(), QStringList({ QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
+    EXPECT_EQ(totalShown(), QStringLiteral("Total: $20.50"));
+
+    QTest::mouseClick(menuKey, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->mainMenu()->isVisible(); }, 2000));
+    ASSERT_TRUE(clickPath(window->mainMenu(), 137));
+    ASSERT_EQ(viewer.opened.size(), 1);
+    const QByteArray pdf = ReadFileBytes(viewer.opened.first().toLocalFile());
+    EXPECT_TRUE(pdf.startsWith("%PDF-"));
+    EXPECT_TRUE(prompt.shown().isEmpty());
+
+    QTest::mouseClick(child<QPushButton>(window.get(), "5002"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    std::uint32_t sort = 0, ascending = 0, filter = 0;
+    ASSERT_GE(ReadNumber(SettingId::SortCriteriaDefault, sort), 0);
+    ASSERT_GE(ReadNumber(SettingId::SortCriteriaAscending, ascending), 0);
+    ASSERT_GE(ReadNumber(SettingId::FilterCriteriaDefault, filter), 0);
+    EXPECT_EQ(sort, kSortByAmount);
+    EXPECT_EQ(ascending, 1u);
+    EXPECT_EQ(filter, kFilterToday);
+}
+
+} // namespace
+} // namespace fdx::test
