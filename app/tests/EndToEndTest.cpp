@@ -36,22 +36,22 @@ namespace {
 
 constexpr SystemTime kToday { 2026, 12, 2, 22, 9, 30, 0, 0 };
 
-class EndToEndTest : public TempEnvironment {
+// The window fixture's collection, list and prompt, with the window made by the start-up
+// path instead: the records read from the data folder, on a fixed "today".
+class EndToEndTest : public MainWindowTest {
 protected:
     void SetUp() override
     {
-        EnsureTestApplication();
-        TempEnvironment::SetUp();
+        MainWindowTest::SetUp();
         SetCurrentPrompt(&prompt);
         SetLocalNowForTesting(kToday);
     }
 
     void TearDown() override
     {
-        window.reset();
         SetLocalNowForTesting(std::nullopt);
         SetCurrentPrompt(nullptr);
-        TempEnvironment::TearDown();
+        MainWindowTest::TearDown();
     }
 
     void storeExpense(std::uint32_t n, const QString& vendor, std::uint16_t day, std::int32_t whole)
@@ -129,19 +129,6 @@ protected:
         QTest::qWait(20);
         return window->toolbar()->totalButton()->drawnText();
     }
-
-    QStringList listed() const
-    {
-        QStringList vendors;
-        for (const ExpenseRecord* record : list.entries())
-            vendors.append(RecordText(record->vendor));
-        return vendors;
-    }
-
-    RecordingPrompt prompt;
-    ExpenseCollection collection;
-    ExpenseList list { collection };
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
@@ -195,7 +182,7 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     EXPECT_TRUE(prompt.shown().isEmpty());
 
     ASSERT_EQ(list.count(), 4u);
-    const QStringList vendors = listed();
+    const QStringList vendors = listedVendors();
     ASSERT_TRUE(vendors.contains(QStringLiteral("Harbour Ferry")));
     const int row = vendors.indexOf(QStringLiteral("Harbour Ferry"));
     EXPECT_EQ(list.entry(row)->amountWhole, 12);
@@ -207,13 +194,13 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     QTest::mouseClick(child<QWidget>(window.get(), "142"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->sortMenu()->isVisible(); }, 2000));
     ASSERT_TRUE(clickPath(window->toolbar()->sortMenu(), 5052));
-    EXPECT_EQ(listed(), QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"),
+    EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"),
                                       QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
 
     QTest::mouseClick(child<QWidget>(window.get(), "138"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->filterMenu()->isVisible(); }, 2000));
     ASSERT_TRUE(clickPath(window->toolbar()->filterMenu(), 5039));
-    EXPECT_EQ(listed(), QStringList({ QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
+    EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
     EXPECT_EQ(totalShown(), QStringLiteral("Total: $20.50"));
 
     QTest::mouseClick(menuKey, Qt::LeftButton);

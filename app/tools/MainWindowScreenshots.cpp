@@ -9,7 +9,7 @@
 #include "ExpenseListView.h"
 #include "MainMenu.h"
 #include "MainWindow.h"
-#include "RecordBuilders.h"
+#include "SampleExpenses.h"
 #include "SettingsStore.h"
 
 #include <QApplication>
@@ -22,27 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-struct Expense {
-    const char16_t* vendor;
-    std::uint16_t month, day;
-    std::int32_t whole, hundredths;
-    bool pending;
-};
-const Expense kExpenses[] = {
-    { u"Corner Cafe", 12, 22, 12, 50, false },
-    { u"Grand Hotel Riverside", 12, 21, 1234, 5, false },
-    { u"City Taxi", 12, 20, 23, 80, true },
-    { u"", 12, 19, 0, 0, false },
-    { u"Airport Parking", 12, 18, 45, 0, false },
-    { u"Office Supplies & Co", 12, 16, 89, 99, false },
-    { u"Train Ticket", 12, 15, 64, 20, false },
-    { u"Bistro Lunch", 12, 12, 31, 75, false },
-    { u"Conference Fee", 12, 9, 450, 0, false },
-    { u"Fuel Station", 12, 6, 58, 10, false },
-    { u"Bookshop", 12, 3, 19, 95, false },
-    { u"Phone Bill", 12, 1, 39, 0, false },
-};
 
 void Settle()
 {
@@ -97,14 +76,8 @@ int main(int argc, char** argv)
         || FAILED(WriteText(SettingId::ExpenseField2Name, u"Client")))
         return 1;
     ExpenseCollection collection;
-    std::uint32_t n = 0;
-    for (const Expense& expense : kExpenses) {
-        ExpenseRecord record = test::MakeRecord(
-            ++n, QString::fromUtf16(expense.vendor), 2026, expense.month, expense.day, expense.whole, expense.hundredths);
-        record.flags = expense.pending ? kFlagRecognitionPending : 0;
-        if (FAILED(collection.AppendRecordCopy(record)))
-            return 1;
-    }
+    if (fdx::FAILED(fdx::tools::AddSampleExpenses(collection)))
+        return 1;
     ExpenseList list(collection);
     if (FAILED(list.RebuildList()))
         return 1;
