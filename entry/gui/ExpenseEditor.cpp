@@ -2,6 +2,7 @@
 
 #include "EditorTexts.h"
 #include "ExpenseEditorDialog.h"
+#include "ForeignAmount.h"
 #include "RecordFile.h"
 #include "Trace.h"
 #include "UserPrompt.h"
@@ -59,7 +60,13 @@ HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* pare
         Warn(kStoreCategoryFailedText);
     if (FAILED(AddListValue(kTypesList, RecordText(record.field2))))
         Warn(kStoreTypeFailedText);
-    return WriteExpenseRecord(record);
+    // The list shows the edited expense from here on; a file left as it was must not pass
+    // for a saved one.
+    const HRESULT stored = WriteExpenseRecord(record);
+    if (FAILED(stored))
+        CurrentPrompt().showMessage(QString::fromUtf16(kUnableToSaveExpenseText), QString::fromUtf16(kErrorTitle),
+                                    PromptIcon::Error);
+    return stored;
 }
 
 } // namespace fdx

@@ -3,10 +3,13 @@
 #include "EditorTest.h"
 
 #include "ExchangeRates.h"
+#include "ExpenseStore.h"
 #include "RecordingPrompt.h"
 #include "ValueLists.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -104,6 +107,25 @@ TEST_F(ExpenseEditorTest, AnInvalidAmountKeepsTheEditorOpen)
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(RecordBytes(record), RecordBytes(before));
+}
+
+TEST_F(ExpenseEditorTest, ARecordThatCannotBeStoredIsReported)
+{
+    ExpenseRecord record = store(MakeRecord(5, u"Ferry"_qs));
+    QString path;
+    ASSERT_EQ(RecordPathFor(record.id, path), S_OK);
+    RecordingPrompt prompt;
+    const HRESULT result = run(record, [&path](ExpenseEditorDialog& dialog) {
+        // The file turned into a folder while the editor was open: the store cannot read it.
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkdir(path));
+        dialog.vendorField()->setText(u"Night Ferry"_qs);
+        press(&dialog, "114");
+    });
+    EXPECT_LT(result, 0);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].text, u"Unable to save expense."_qs);
+    EXPECT_EQ(prompt.shown()[0].title, u"Error"_qs);
 }
 
 } // namespace
