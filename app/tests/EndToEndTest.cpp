@@ -1,10 +1,11 @@
-// A person's first session with the program, driven through the real window from start-up
-// on a data folder of three expenses: a new expense entered on the keypad, a sort and a
+// A person's first session with the program, driven through the real window from the
+// program's own start-up on a data folder of three expenses: a new expense entered on the keypad, a sort and a
 // filter picked from the toolbar, the PDF statement viewed, and "Quit".
 
 #include "ExpenseCollection.h"
 #include "ExpenseList.h"
 #include "ExpenseListView.h"
+#include "ExpenseProgram.h"
 #include "ExpenseStore.h"
 #include "MainMenu.h"
 #include "MainToolbar.h"
@@ -36,22 +37,24 @@ namespace {
 
 constexpr SystemTime kToday { 2026, 12, 2, 22, 9, 30, 0, 0 };
 
-// The window fixture's collection, list and prompt, with the window made by the start-up
-// path instead: the records read from the data folder, on a fixed "today".
-class EndToEndTest : public MainWindowTest {
+// The real start-up on a temporary home: the guard, the splash, the records read from the
+// data folder, the window; "today" is fixed.
+class EndToEndTest : public TempEnvironment {
 protected:
     void SetUp() override
     {
-        MainWindowTest::SetUp();
+        EnsureTestApplication();
+        TempEnvironment::SetUp();
         SetCurrentPrompt(&prompt);
         SetLocalNowForTesting(kToday);
     }
 
     void TearDown() override
     {
+        program.reset();
         SetLocalNowForTesting(std::nullopt);
         SetCurrentPrompt(nullptr);
-        MainWindowTest::TearDown();
+        TempEnvironment::TearDown();
     }
 
     void storeExpense(std::uint32_t n, const QString& vendor, std::uint16_t day, std::int32_t whole)
@@ -64,13 +67,23 @@ protected:
 
     void startUp()
     {
-        ASSERT_GE(collection.LoadAllRecords(), 0);
-        ASSERT_GE(list.RebuildList(), 0);
-        window = std::make_unique<MainWindow>(list);
-        window->resize(480, 800);
-        window->show();
-        window->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        program = std::make_unique<ExpenseProgram>();
+        StartOutcome outcome {};
+        QString failure;
+        ASSERT_GE(program->start(outcome, failure), 0) << qPrintable(failure);
+        ASSERT_EQ(outcome, StartOutcome::WindowShown);
+        window = program->window();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    }
+
+    const ExpenseList& list() const { return program->list(); }
+
+    QStringList listedVendors() const
+    {
+        QStringList vendors;
+        for (const ExpenseRecord* record : list().entries())
+            vendors.append(RecordText(record->vendor));
+        return vendors;
     }
 
     template <typename T> T* child(QWidget* parent, const char* name)
@@ -129,6 +142,10 @@ protected:
         QTest::qWait(20);
         return window->toolbar()->totalButton()->drawnText();
     }
+
+    RecordingPrompt prompt;
+    std::unique_ptr<ExpenseProgram> program;
+    MainWindow* window = nullptr;
 };
 
 TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
@@ -141,10 +158,10 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     ViewerRecorder viewer;
 
     startUp();
-    ASSERT_EQ(list.count(), 3u);
+    ASSERT_EQ(list().count(), 3u);
     EXPECT_EQ(totalShown(), QStringLiteral("Total: $73.00"));
 
-    QPushButton* menuKey = child<QPushButton>(window.get(), "5004");
+    QPushButton* menuKey = child<QPushButton>(window, "5004");
     ASSERT_NE(menuKey, nullptr);
     clickIntoDialog(
         [&] {
@@ -181,23 +198,23 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
         });
     EXPECT_TRUE(prompt.shown().isEmpty());
 
-    ASSERT_EQ(list.count(), 4u);
+    ASSERT_EQ(list().count(), 4u);
     const QStringList vendors = listedVendors();
     ASSERT_TRUE(vendors.contains(QStringLiteral("Harbour Ferry")));
     const int row = vendors.indexOf(QStringLiteral("Harbour Ferry"));
-    EXPECT_EQ(list.entry(row)->amountWhole, 12);
-    EXPECT_EQ(list.entry(row)->amountHundredths, 50);
-    EXPECT_EQ(RecordText(list.entry(row)->field1), QStringLiteral("Travel"));
+    EXPECT_EQ(list().entry(row)->amountWhole, 12);
+    EXPECT_EQ(list().entry(row)->amountHundredths, 50);
+    EXPECT_EQ(RecordText(list().entry(row)->field1), QStringLiteral("Travel"));
     EXPECT_EQ(window->listView()->selectedRows(), QList<int>({ row }));
     EXPECT_EQ(totalShown(), QStringLiteral("Total: $85.50"));
 
-    QTest::mouseClick(child<QWidget>(window.get(), "142"), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(window, "142"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->sortMenu()->isVisible(); }, 2000));
     ASSERT_TRUE(clickPath(window->toolbar()->sortMenu(), 5052));
     EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"),
                                       QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
 
-    QTest::mouseClick(child<QWidget>(window.get(), "138"), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(window, "138"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->filterMenu()->isVisible(); }, 2000));
     ASSERT_TRUE(clickPath(window->toolbar()->filterMenu(), 5039));
     EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
@@ -211,7 +228,7 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(prompt.shown().isEmpty());
 
-    QTest::mouseClick(child<QPushButton>(window.get(), "5002"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "5002"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     std::uint32_t sort = 0, ascending = 0, filter = 0;
     ASSERT_GE(ReadNumber(SettingId::SortCriteriaDefault, sort), 0);

@@ -1,6 +1,8 @@
 // Runs the real fendrix-expense binary on the offscreen platform in a temporary home.
 #include "InstanceGuard.h"
 
+#include "ExpenseList.h"
+#include "SettingsStore.h"
 #include "StartupTestHelpers.h"
 #include "TempEnvironment.h"
 #include "TestApplication.h"
@@ -76,6 +78,8 @@ protected:
 TEST_F(StartupProcessTest, SecondStartHandsOverAndTheFirstEndsNormallyOnTermination)
 {
     ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    // A criterion no sort command can set: only the window's closing work replaces it.
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, 7), 0);
     QProcess& first = Start();
     ASSERT_TRUE(WaitForWindow());
 
@@ -96,6 +100,9 @@ TEST_F(StartupProcessTest, SecondStartHandsOverAndTheFirstEndsNormallyOnTerminat
         EXPECT_EQ(running.exitCode(), 0);
         EXPECT_EQ(ProgramLines(running), QStringList());
         EXPECT_FALSE(QFile::exists(DefaultInstanceAddress().lockPath));
+        std::uint32_t sort = 0;
+        ASSERT_GE(ReadNumber(SettingId::SortCriteriaDefault, sort), 0);
+        EXPECT_EQ(sort, kSortByDate);
     }
 }
 
