@@ -30,6 +30,8 @@ QMessageBox::StandardButton Show(const QString& text, const QString& title, Prom
 {
     QMessageBox box(BoxIcon(icon), title, text, buttons, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("userPrompt"));
+    // The program's texts are plain; a file name or a vendor with "<" must show as typed.
+    box.setTextFormat(Qt::PlainText);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.show();

@@ -22,6 +22,7 @@ struct SeenBox {
     QMessageBox::StandardButtons buttons;
     bool onTop = false;
     bool modal = false;
+    bool plainText = false;
 };
 
 // Once the box is up: notes what it shows and presses `answer`.
@@ -34,7 +35,8 @@ void AnswerNextBox(std::optional<SeenBox>& seen, QMessageBox::StandardButton ans
             return;
         }
         seen = SeenBox { box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), box->isModal() };
+                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), box->isModal(),
+                         box->textFormat() == Qt::PlainText };
         box->button(answer)->click();
     });
 }
@@ -69,6 +71,7 @@ TEST_F(StartupMessageBoxTest, MessageShowsTextTitleAndIconWithOneButton)
         EXPECT_EQ(seen->buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         EXPECT_TRUE(seen->onTop);
         EXPECT_TRUE(seen->modal);
+        EXPECT_TRUE(seen->plainText);
     }
 }
 
