@@ -50,7 +50,8 @@ TEST_F(ExpenseListViewTest, OnlyAQuickTapOpensItsRow)
 {
     const PressCase cases[] = {
         { "a quick tap", 0, true },
-        { "a press past the tap time", ExpenseListView::kTapMilliseconds + 100, false },
+        // Just past the tap time, as far from the hold time as it can be.
+        { "a press past the tap time", ExpenseListView::kTapMilliseconds + 20, false },
     };
     for (const PressCase& c : cases) {
         m_opened->clear();
