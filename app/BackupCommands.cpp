@@ -5,9 +5,11 @@
 #include "ExportProgressDialog.h"
 #include "RestoreBackup.h"
 #include "SaveBackup.h"
+#include "UserPrompt.h"
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace fdx {
@@ -27,12 +29,18 @@ QString AskBackupPath(QWidget* window, QFileDialog::AcceptMode mode)
     dialog.setNameFilter(QString::fromUtf16(kBackupFilterText));
     dialog.setDefaultSuffix(QString::fromUtf16(kBackupSuffix));
     dialog.setDirectory(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    if (mode == QFileDialog::AcceptSave)
-        dialog.selectFile(QString::fromUtf16(kBackupProposedName));
-    if (dialog.exec() != QDialog::Accepted)
-        return {};
-    const QStringList chosen = dialog.selectedFiles();
-    return chosen.isEmpty() ? QString() : chosen.first();
+    dialog.selectFile(QString::fromUtf16(kBackupProposedName));
+    while (dialog.exec() == QDialog::Accepted) {
+        const QString chosen = dialog.selectedFiles().value(0);
+        // A backup goes into a folder that exists; a name in a missing one is refused and
+        // the dialog stays, rather than ending in a failed save.
+        const QDir folder = QFileInfo(chosen).absoluteDir();
+        if (mode == QFileDialog::AcceptOpen || chosen.isEmpty() || folder.exists())
+            return chosen;
+        CurrentPrompt().showMessage(QString::fromUtf16(kBackupFolderMissingText).arg(QDir::toNativeSeparators(folder.path())),
+                                    QString::fromUtf16(kBackupDialogTitle), PromptIcon::Warning);
+    }
+    return {};
 }
 
 } // namespace

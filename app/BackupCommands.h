@@ -8,6 +8,9 @@ namespace fdx {
 
 class ExpenseList;
 
+// Said by the save dialog when the chosen name lies in a folder that does not exist.
+inline constexpr char16_t kBackupFolderMissingText[] = u"The folder %1 does not exist.";
+
 // The backup file dialogs, "Backup File", proposing "Expenses" in the documents folder.
 // Both return the chosen path, or an empty one when the dialog was cancelled.
 QString AskBackupSavePath(QWidget* window);

@@ -16,10 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace fdx {
 namespace {
@@ -197,6 +200,31 @@ TEST_F(MainWindowExports, SaveBackupWritesTheArchiveThroughTheFileDialog)
     EXPECT_TRUE(archive.startsWith("PK\x03\x04"));
     // The end record's entry count.
     EXPECT_EQ(static_cast<unsigned char>(archive[archive.size() - 12]), 2);
+}
+
+TEST_F(MainWindowExports, TheSaveDialogRefusesANameInAFolderThatDoesNotExist)
+{
+    addStored(MakeRecord(1, QStringLiteral("Cafe")));
+    open();
+    const QString missing = documentsFolder() + QStringLiteral("/gone");
+    QString title;
+    ChooseInFileDialog(missing + QStringLiteral("/Expenses.fdx"), &title);
+    // The dialog comes back for another name once the refusal was said; this time the user
+    // cancels it.
+    std::function<void()> cancelSecond = [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (prompt.shown().size() == 1 && dialog != nullptr && dialog->isVisible())
+            dialog->reject();
+        else
+            QTimer::singleShot(10, cancelSecond);
+    };
+    QTimer::singleShot(0, cancelSecond);
+    trigger(kCmdSaveBackup);
+    ASSERT_EQ(prompt.shown().size(), 2);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("The folder %1 does not exist.").arg(missing));
+    EXPECT_EQ(prompt.shown()[0].title, QString::fromUtf16(kBackupDialogTitle));
+    EXPECT_EQ(prompt.shown()[1].text, QString::fromUtf16(kSaveBackupFailedText));
+    EXPECT_FALSE(QFileInfo::exists(missing));
 }
 
 TEST_F(MainWindowExports, TheSaveDialogProposesExpensesInTheDocumentsFolder)
