@@ -20,6 +20,12 @@ void Warn(const char16_t* text)
 
 } // namespace
 
+EditorContext::~EditorContext()
+{
+    if (g_openContext == this)
+        g_openContext = nullptr;
+}
+
 void PrepareEditorContext(EditorContext& context)
 {
     context = EditorContext();

@@ -15,6 +15,13 @@ enum class ReceiptButtonState { ReceiptBusy, ReceiptNone, ReceiptStored, Receipt
 
 // One per open editor; the caller owns it and keeps it alive while the editor runs.
 struct EditorContext {
+    EditorContext() = default;
+    EditorContext(const EditorContext&) = default;
+    EditorContext& operator=(const EditorContext&) = default;
+    // A context that ends while it is the open one takes the process-wide link with it,
+    // so a caller that fails between preparing and editing leaves nothing dangling.
+    ~EditorContext();
+
     ReceiptButtonState receiptState = ReceiptButtonState::ReceiptBusy;
     bool fieldsFilled = false;
     QPointer<QDialog> dialog;

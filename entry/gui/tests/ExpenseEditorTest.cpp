@@ -128,5 +128,25 @@ TEST_F(ExpenseEditorTest, ARecordThatCannotBeStoredIsReported)
     EXPECT_EQ(prompt.shown()[0].title, u"Error"_qs);
 }
 
+TEST_F(ExpenseEditorTest, TheOpenContextIsKnownOnlyWhileItCanBeReached)
+{
+    {
+        EditorContext prepared;
+        PrepareEditorContext(prepared);
+        EXPECT_EQ(OpenEditorContext(), &prepared);
+    }
+    // Prepared for an editor that never ran, then gone: no link may point at it.
+    EXPECT_EQ(OpenEditorContext(), nullptr);
+
+    ExpenseRecord record = store(MakeRecord(6));
+    EditorContext* during = nullptr;
+    run(record, [&during](ExpenseEditorDialog& dialog) {
+        during = OpenEditorContext();
+        press(&dialog, "40003");
+    });
+    EXPECT_NE(during, nullptr);
+    EXPECT_EQ(OpenEditorContext(), nullptr);
+}
+
 } // namespace
 } // namespace fdx
