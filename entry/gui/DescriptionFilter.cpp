@@ -12,6 +12,7 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+#include <utility>
 
 namespace fdx {
 namespace {
@@ -58,9 +59,13 @@ bool DescriptionFilter::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::FocusIn:
-        // A press that brings the focus places the cursor at once, so selecting everything
-        // would only change the selection the press saves, not what the user sees.
-        if (watched == m_edit && static_cast<QFocusEvent*>(event)->reason() != Qt::MouseFocusReason)
+        if (watched != m_edit)
+            break;
+        // A press that brings the focus places the cursor after this, so a tap selects
+        // everything once it is lifted, unless it dragged out a selection of its own.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            m_selectAllOnRelease = true;
+        else
             m_edit->selectAll();
         break;
     case QEvent::MouseButtonPress: {
@@ -81,6 +86,13 @@ bool DescriptionFilter::eventFilter(QObject* watched, QEvent* event)
         break;
     case QEvent::MouseButtonRelease:
         m_holdTimer.stop();
+        if (std::exchange(m_selectAllOnRelease, false)) {
+            // After the field has handled the release itself.
+            QMetaObject::invokeMethod(this, [this] {
+                if (!m_edit->textCursor().hasSelection())
+                    m_edit->selectAll();
+            }, Qt::QueuedConnection);
+        }
         break;
     case QEvent::ContextMenu: {
         auto* request = static_cast<QContextMenuEvent*>(event);
@@ -99,6 +111,8 @@ bool DescriptionFilter::eventFilter(QObject* watched, QEvent* event)
 void DescriptionFilter::openHoldMenu(const QPoint& globalPos)
 {
     m_holdTimer.stop();
+    // A hold is not a tap: the text keeps the selection the menu's commands act on.
+    m_selectAllOnRelease = false;
     auto* menu = new QMenu(m_edit);
     menu->setObjectName(QStringLiteral("holdMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

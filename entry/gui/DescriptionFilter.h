@@ -43,6 +43,7 @@ private:
     QTimer m_holdTimer;
     QPoint m_pressPos;
     Selection m_saved;
+    bool m_selectAllOnRelease = false;
 };
 
 } // namespace fdx

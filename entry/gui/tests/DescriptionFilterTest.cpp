@@ -87,6 +87,29 @@ TEST_F(DescriptionFilterTest, FocusSelectsTheWholeTextSoTypingReplacesIt)
     }
 }
 
+TEST_F(DescriptionFilterTest, ATapThatBringsTheFocusSelectsTheWholeTextButADragKeepsItsOwn)
+{
+    QTest::mouseClick(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
+    ASSERT_TRUE(m_description->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_description->textCursor().selectedText() == u"[no description]"; }, 1000));
+    QTest::keyClicks(m_description, QStringLiteral("Ferry"));
+    EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Ferry"));
+
+    // A tap on the field that already has the focus places the cursor as usual.
+    QTest::mouseClick(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(4, 8));
+    QTest::qWait(20);
+    EXPECT_FALSE(m_description->textCursor().hasSelection());
+
+    m_description->setPlainText(QStringLiteral("Taxi to the airport"));
+    m_vendor->setFocus();
+    QTest::mousePress(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 8));
+    QTest::mouseMove(m_description->viewport(), QPoint(30, 8));
+    QTest::mouseRelease(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(30, 8));
+    QTest::qWait(20);
+    EXPECT_TRUE(m_description->textCursor().hasSelection());
+    EXPECT_NE(m_description->textCursor().selectedText(), QStringLiteral("Taxi to the airport"));
+}
+
 TEST_F(DescriptionFilterTest, HoldOnAnUnfocusedFieldSavesTheSelectionItHadBefore)
 {
     // The press gives the focus and places the cursor; what it saves is the older selection.
