@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace fdx {
 
 namespace {
@@ -107,6 +109,25 @@ void MainWindow::showListChanges()
     m_toolbar->totalButton()->update();
 }
 
+const ExpenseRecord* MainWindow::currentRecord() const
+{
+    const QList<int> selected = m_view->selectedRows();
+    if (selected.isEmpty() || static_cast<std::uint32_t>(selected.first()) >= m_list.count())
+        return nullptr;
+    return m_list.entry(static_cast<std::uint32_t>(selected.first()));
+}
+
+void MainWindow::showReorderedList(const ExpenseRecord* current)
+{
+    // The rows moved under the selection; the expense the user was on stays selected
+    // wherever it went, or the first row when the filter left it out.
+    showListChanges();
+    const auto& entries = m_list.entries();
+    const auto found = std::find(entries.begin(), entries.end(), current);
+    if (current != nullptr && found != entries.end())
+        m_view->selectOnly(static_cast<int>(found - entries.begin()));
+}
+
 void MainWindow::openMenu()
 {
     // Above the key, right-aligned with it, as the soft-key menu rises from the bar.
@@ -118,8 +139,9 @@ void MainWindow::openMenu()
 
 void MainWindow::runCommand(int command)
 {
+    const ExpenseRecord* current = currentRecord();
     if (m_sortFilter->RunCommand(command)) {
-        showListChanges();
+        showReorderedList(current);
         return;
     }
     switch (command) {

@@ -41,6 +41,9 @@ protected:
 
 private:
     void showListChanges();
+    // The first selected row's expense, before a command moves the rows.
+    const ExpenseRecord* currentRecord() const;
+    void showReorderedList(const ExpenseRecord* current);
     void openMenu();
     void writeBackCriteria();
 

@@ -107,6 +107,27 @@ TEST_F(MainWindowCommands, FilterCommandsRebuildTheListAndItsTotal)
     SetLocalNowForTesting(std::nullopt);
 }
 
+TEST_F(MainWindowCommands, TheSelectedExpenseStaysSelectedWhereverASortOrFilterPutsIt)
+{
+    add(MakeRecord(1, QStringLiteral("Apple"), 2026, 12, 20, 5, 0));
+    add(MakeRecord(2, QStringLiteral("Kiwi"), 2026, 12, 21, 50, 0));
+    add(MakeRecord(3, QStringLiteral("Mango"), 2026, 11, 2, 500, 0));
+    open();
+    const int kiwi = static_cast<int>(listedVendors().indexOf(QStringLiteral("Kiwi")));
+    window->listView()->selectOnly(kiwi);
+    for (const int command : { kCmdSortByAmount, kCmdDescending, kCmdSortByMerchant }) {
+        SCOPED_TRACE(command);
+        trigger(command);
+        EXPECT_EQ(window->listView()->selectedRows(), QList<int> { static_cast<int>(listedVendors().indexOf(QStringLiteral("Kiwi"))) });
+    }
+    // A filter that leaves the expense out selects the first row.
+    SetLocalNowForTesting(SystemTime { 2026, 11, 0, 2, 12, 0, 0, 0 });
+    trigger(kCmdFilterToday);
+    SetLocalNowForTesting(std::nullopt);
+    EXPECT_EQ(listedVendors(), QStringList { QStringLiteral("Mango") });
+    EXPECT_EQ(window->listView()->selectedRows(), QList<int> { 0 });
+}
+
 TEST_F(MainWindowCommands, ByMerchantAfterDescendingRunsZToAWithTheMarkOnDescending)
 {
     for (const char* vendor : { "Mango", "Apple", "Zebra", "Kiwi" })
