@@ -1,5 +1,6 @@
 // Loading, sorting and filtering the expense collection at 1 000 to 100 000 record files,
 // beside the floor of merely opening each file and reading its header.
+#include "BenchRecords.h"
 #include "ExpenseList.h"
 #include "ExpenseStore.h"
 #include "RecordFile.h"
@@ -27,17 +28,7 @@ const QStringList& DataFolderOf(int records)
     if (!home) {
         home = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", home->path().toUtf8());
-        for (int i = 0; i < records; ++i) {
-            ExpenseRecord record = ZeroedRecord();
-            std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
-            record.headerSize = kRecordHeaderSize;
-            CreateGuid(record.id);
-            SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg((i * 7919) % records));
-            record.date = SystemTime{std::uint16_t(2020 + i % 7), std::uint16_t(1 + i % 12), 0, std::uint16_t(1 + i % 28)};
-            record.amountWhole = (i * 31) % 5000;
-            record.amountHundredths = i % 100;
-            WriteExpenseRecord(record);
-        }
+        bench::WriteListRecords(records);
         EnumerateRecordFiles(paths[records]);
     }
     qputenv("XDG_DATA_HOME", home->path().toUtf8());

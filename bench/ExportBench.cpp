@@ -2,10 +2,11 @@
 // libharu for the PDF table, libxlsxwriter for the workbook, libzip and `zip -0` for the
 // backup, `cp` of the data folder as the floor, and zlib's crc32 for the CRC.
 #include "AppPaths.h"
-#include "ExportPdfReport.h"
-#include "ExportXlsxData.h"
+#include "BenchRecords.h"
 #include "ExpenseList.h"
 #include "ExpenseStore.h"
+#include "ExportPdfReport.h"
+#include "ExportXlsxData.h"
 #include "Money.h"
 #include "RecordFile.h"
 #include "SaveBackup.h"
@@ -68,10 +69,7 @@ const Home& HomeOf(int records, int receiptBytes)
         qputenv("XDG_CONFIG_HOME", (home.dir->path() + QStringLiteral("/config")).toUtf8());
         const QByteArray receipt = receiptBytes > 0 ? NoiseJpeg(receiptBytes) : QByteArray();
         for (int i = 0; i < records; ++i) {
-            ExpenseRecord record = ZeroedRecord();
-            std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
-            record.headerSize = kRecordHeaderSize;
-            CreateGuid(record.id);
+            ExpenseRecord record = bench::NewBenchRecord();
             SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg(i % 977));
             SetRecordText(record.field1, QStringLiteral("Category %1").arg(i % 7));
             SetRecordText(record.field2, QStringLiteral("Type %1").arg(i % 3));

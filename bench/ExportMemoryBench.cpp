@@ -2,9 +2,10 @@
 // 130 receipt pages, where its resource dictionary is full): each export runs
 // in a child process of its own, whose peak resident size the kernel reports when it ends.
 // With one receipt in memory at a time the peak does not grow with the number of expenses.
+#include "BenchRecords.h"
+#include "ExpenseList.h"
 #include "ExportPdfReport.h"
 #include "ExportXlsxData.h"
-#include "ExpenseList.h"
 #include "RecordFile.h"
 #include "SettingsStore.h"
 
@@ -40,10 +41,7 @@ QByteArray ReceiptJpeg()
 void WriteRecords(int count, const QByteArray& receipt)
 {
     for (int i = 0; i < count; ++i) {
-        ExpenseRecord record = ZeroedRecord();
-        std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
-        record.headerSize = kRecordHeaderSize;
-        CreateGuid(record.id);
+        ExpenseRecord record = bench::NewBenchRecord();
         SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg(i));
         record.date = SystemTime{2026, 12, 0, 1};
         record.amountWhole = i;

@@ -2,6 +2,7 @@
 // the main window shown and painted on the offscreen platform, through the same start the
 // program runs; beside it the load alone, and the real binary from exec to a window that
 // answers a second start.
+#include "BenchRecords.h"
 #include "ExpenseLoading.h"
 #include "ExpenseProgram.h"
 #include "InstanceGuard.h"
@@ -17,7 +18,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <map>
 #include <memory>
 
@@ -42,17 +42,7 @@ void UseHomeOf(int records)
     if (!made) {
         QDir(root).mkpath(QStringLiteral("runtime"));
         QFile::setPermissions(root + QStringLiteral("/runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        for (int i = 0; i < records; ++i) {
-            ExpenseRecord record = ZeroedRecord();
-            std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
-            record.headerSize = kRecordHeaderSize;
-            CreateGuid(record.id);
-            SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg((i * 7919) % records));
-            record.date = SystemTime { std::uint16_t(2020 + i % 7), std::uint16_t(1 + i % 12), 0, std::uint16_t(1 + i % 28) };
-            record.amountWhole = (i * 31) % 5000;
-            record.amountHundredths = i % 100;
-            WriteExpenseRecord(record);
-        }
+        bench::WriteListRecords(records);
     }
 }
 
