@@ -4,12 +4,13 @@
 #include "ExportProgressDialog.h"
 #include "ExportTexts.h"
 #include "ExportXlsxData.h"
+#include "ReportLogo.h"
 #include "SettingsStore.h"
+#include "SpreadsheetOptions.h"
 #include "UserPrompt.h"
 #include "WaitCursor.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QUrl>
 
 #include <functional>
@@ -21,17 +22,6 @@ namespace {
 
 // Paths as long as the platform's limit are refused, as the settings pages never store one.
 constexpr qsizetype kMaxOutputPath = 259;
-
-void ShowExportFailed(const char16_t* text)
-{
-    CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(kExportFailedTitle), PromptIcon::Error);
-}
-
-std::uint32_t NumberOrZero(SettingId id)
-{
-    std::uint32_t value = 0;
-    return SUCCEEDED(ReadNumber(id, value)) ? value : 0;
-}
 
 // A path setting that cannot be read ends the command without a word.
 bool OutputPath(SettingId id, QString& path)
@@ -88,12 +78,10 @@ void ExportCommands::ViewPdfReport() const
     if (FAILED(ReadText(SettingId::PDFOutputFilename, output)))
         return;
     QString logo;
-    if (FAILED(ReadText(SettingId::LogoFilename, logo))) {
+    if (FAILED(ReadReportLogo(logo))) {
         ShowExportFailed(kCannotFindLogoText);
         return;
     }
-    if (!QFileInfo(logo).isFile())
-        logo.clear();
     PdfWriter writer;
     bool messageShown = false;
     const HRESULT hr = RunExport(m_window, Cursor::Unchanged,
@@ -115,11 +103,12 @@ void ExportCommands::ViewSpreadsheet() const
     QString output;
     if (!OutputPath(SettingId::XLSXExportDataPathAndFilename, output))
         return;
-    const bool tabular = NumberOrZero(SettingId::XLSXSummaryTabular) != 0;
-    const bool receipts = NumberOrZero(SettingId::XLSXSummaryShowReceipts) != 0;
+    const SpreadsheetOptions options = ReadSpreadsheetOptions();
     bool messageShown = false;
     const HRESULT hr = RunExport(m_window, Cursor::Wait,
-        [&](Progress* progress) { return ExportXlsxData(m_list, output, receipts, tabular, messageShown, progress); });
+        [&](Progress* progress) {
+            return ExportXlsxData(m_list, output, options.receipts, options.tabular, messageShown, progress);
+        });
     if (FAILED(hr)) {
         if (!messageShown)
             ShowExportFailed(kFailedToExportXlsxText);

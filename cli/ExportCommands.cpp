@@ -6,7 +6,9 @@
 #include "ExportXlsxChart.h"
 #include "ExportXlsxData.h"
 #include "LoadedExpenses.h"
+#include "ReportLogo.h"
 #include "SettingsStore.h"
+#include "SpreadsheetOptions.h"
 #include "TerminalProgress.h"
 #include "TerminalPrompt.h"
 
@@ -34,17 +36,6 @@ bool OutputPath(const QStringList& arguments, SettingId setting, QString& path)
     return true;
 }
 
-void ShowExportFailed(const char16_t* text)
-{
-    CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(kExportFailedTitle), PromptIcon::Error);
-}
-
-std::uint32_t NumberOrZero(SettingId id)
-{
-    std::uint32_t value = 0;
-    return SUCCEEDED(ReadNumber(id, value)) ? value : 0;
-}
-
 } // namespace
 
 int RunPdf(const QStringList& words)
@@ -56,12 +47,10 @@ int RunPdf(const QStringList& words)
     if (!OutputPath(words, SettingId::PDFOutputFilename, output))
         return kExitFailure;
     QString logo;
-    if (FAILED(ReadText(SettingId::LogoFilename, logo))) {
+    if (FAILED(ReadReportLogo(logo))) {
         ShowExportFailed(kCannotFindLogoText);
         return kExitFailure;
     }
-    if (!QFileInfo(logo).isFile())
-        logo.clear();
     LoadedExpenses expenses;
     if (FAILED(expenses.load()))
         return kExitFailure;
@@ -85,14 +74,13 @@ int RunXlsx(const QStringList& words)
     QString output;
     if (!OutputPath(words, SettingId::XLSXExportDataPathAndFilename, output))
         return kExitFailure;
-    const bool tabular = NumberOrZero(SettingId::XLSXSummaryTabular) != 0;
-    const bool receipts = NumberOrZero(SettingId::XLSXSummaryShowReceipts) != 0;
+    const SpreadsheetOptions options = ReadSpreadsheetOptions();
     LoadedExpenses expenses;
     if (FAILED(expenses.load()))
         return kExitFailure;
     bool messageShown = false;
     TerminalProgress progress;
-    if (FAILED(ExportXlsxData(expenses.list, output, receipts, tabular, messageShown, &progress))) {
+    if (FAILED(ExportXlsxData(expenses.list, output, options.receipts, options.tabular, messageShown, &progress))) {
         if (!messageShown)
             ShowExportFailed(kFailedToExportXlsxText);
         return kExitFailure;
