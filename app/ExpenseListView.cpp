@@ -2,6 +2,7 @@
 
 #include "ExpenseListModel.h"
 #include "ExpenseRowDelegate.h"
+#include "TapAndHold.h"
 
 #include <QContextMenuEvent>
 #include <QItemSelection>

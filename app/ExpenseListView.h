@@ -19,8 +19,6 @@ class ExpenseListView : public QListView {
 public:
     // A release within this many milliseconds of the press is a tap.
     static constexpr int kTapMilliseconds = 250;
-    // A press held this long without leaving its row opens the context menu.
-    static constexpr int kHoldMilliseconds = 500;
 
     explicit ExpenseListView(ExpenseListModel& model, QWidget* parent = nullptr);
 

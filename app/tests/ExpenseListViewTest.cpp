@@ -1,4 +1,5 @@
 #include "ExpenseListViewFixture.h"
+#include "TapAndHold.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -10,7 +11,7 @@
 namespace fdx {
 namespace {
 
-constexpr int kWellBeyondHold = ExpenseListView::kHoldMilliseconds + 400;
+constexpr int kWellBeyondHold = kHoldMilliseconds + 400;
 
 class ExpenseListViewTest : public test::ExpenseListViewFixture {
 protected:

@@ -1,5 +1,7 @@
 #include "BackgroundGesture.h"
 
+#include "TapAndHold.h"
+
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMouseEvent>

@@ -14,8 +14,6 @@ namespace fdx {
 class BackgroundGesture : public QObject {
     Q_OBJECT
 public:
-    static constexpr int kHoldMilliseconds = 500;
-
     explicit BackgroundGesture(QWidget* window);
 
 signals:

@@ -1,5 +1,7 @@
 #include "DescriptionFilter.h"
 
+#include "TapAndHold.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -17,8 +19,6 @@
 namespace fdx {
 namespace {
 
-// The handset's tap-and-hold: a press kept this long without moving.
-constexpr int kHoldMilliseconds = 500;
 // The description holds at most this many characters, so a cut never takes more.
 constexpr int kMaxCutChars = 250;
 

@@ -1,6 +1,7 @@
 #include "FieldListPage.h"
 
 #include "SettingsStore.h"
+#include "TapAndHold.h"
 #include "UserPrompt.h"
 #include "ValueLists.h"
 
@@ -32,8 +33,6 @@ const FieldInfo& InfoOf(UserField field)
     return field == UserField::Field1 ? field1 : field2;
 }
 
-// How long a press must last, without moving, to open the menu as a tap-and-hold does.
-constexpr int kHoldMilliseconds = 500;
 // A removed entry is looked up by at most this much of its text.
 constexpr int kRemovedTextChars = 250;
 
