@@ -70,7 +70,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     connect(m_keys, &SoftKeyBar::rightPressed, this, &MainWindow::openMenu);
     connect(m_listCommands, &ListCommands::listChanged, m_toolbar->totalButton(), qOverload<>(&QWidget::update));
 
-    m_view->RefreshListView();
+    // The stored sort and filter first, so the list is shown once, in its final order.
     m_sortFilter->ApplyStoredCriteria();
     showListChanges();
     resize(StartSize(this));
