@@ -1,5 +1,6 @@
 #include "DescriptionFilter.h"
 
+#include "NameCommands.h"
 #include "TapAndHold.h"
 
 #include <QApplication>
@@ -22,8 +23,6 @@ namespace {
 // The description holds at most this many characters, so a cut never takes more.
 constexpr int kMaxCutChars = 250;
 
-constexpr int kAddAttendeesCommand = 219;
-constexpr int kAddContactsCommand = 214;
 constexpr int kPasteCommand = 221;
 constexpr int kCutCommand = 222;
 
@@ -116,9 +115,7 @@ void DescriptionFilter::openHoldMenu(const QPoint& globalPos)
     auto* menu = new QMenu(m_edit);
     menu->setObjectName(QStringLiteral("holdMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Contacts and meetings are not read yet, so their commands are offered but greyed.
-    AddCommand(menu, tr("Add recent meeting attendees"), kAddAttendeesCommand, false);
-    AddCommand(menu, tr("Add names from contacts"), kAddContactsCommand, false);
+    AddNameCommands(menu);
     connect(
         AddCommand(menu, tr("Paste"), kPasteCommand, ClipboardHasText()), &QAction::triggered, this, &DescriptionFilter::paste);
     connect(AddCommand(menu, tr("Cut"), kCutCommand, m_saved.end - m_saved.start > 0), &QAction::triggered, this,

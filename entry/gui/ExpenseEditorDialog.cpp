@@ -12,6 +12,7 @@
 #include "FieldHelpTexts.h"
 #include "Locale.h"
 #include "Money.h"
+#include "NameCommands.h"
 #include "ProgramPictures.h"
 #include "ReceiptButton.h"
 #include "RecordFile.h"
@@ -45,9 +46,6 @@ constexpr double kLargestUnit = 4.0;
 
 // Without a window to fill, the editor takes the size of a phone held upright.
 constexpr QSize kUnparentedSize(480, 800);
-
-constexpr int kAddAttendeesCommand = 219;
-constexpr int kAddContactsCommand = 214;
 
 QComboBox* MakeEditableBox(QWidget* parent, const char* objectName, int limit)
 {
@@ -335,13 +333,7 @@ void ExpenseEditorDialog::openHoldMenu(QPoint globalPos)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("backgroundHoldMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Names come from meetings and contacts, which are not read yet: offered, but greyed.
-    for (const auto& [text, command] :
-        {std::pair{tr("Add recent meeting attendees"), kAddAttendeesCommand}, std::pair{tr("Add names from contacts"), kAddContactsCommand}}) {
-        QAction* action = menu->addAction(text);
-        action->setObjectName(QString::number(command));
-        action->setEnabled(false);
-    }
+    AddNameCommands(menu);
     menu->popup(globalPos);
 }
 
