@@ -7,5 +7,4 @@ target_sources(fdx_settings_gui PRIVATE
   ImageSourcePage.cpp
   MainSettingsSheet.cpp
   PageColumn.cpp
-  PersonalPage.cpp
-  TabIcons.cpp)
+  PersonalPage.cpp)

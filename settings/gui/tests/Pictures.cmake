@@ -1,2 +1,0 @@
-fdx_add_test(fdx_pictures_tests ProgramPicturesTest.cpp)
-target_link_libraries(fdx_pictures_tests PRIVATE fdx_settings_gui Qt6::Test)
