@@ -1,8 +1,8 @@
-#include "AboutDialog.h"
+#include "app/AboutDialog.h"
 
-#include "MenuCommands.h"
-#include "ProgramPictures.h"
-#include "SoftKeyBar.h"
+#include "app/MenuCommands.h"
+#include "widgets/ProgramPictures.h"
+#include "widgets/SoftKeyBar.h"
 
 #include <QLabel>
 #include <QPainter>

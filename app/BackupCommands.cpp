@@ -1,11 +1,11 @@
-#include "BackupCommands.h"
+#include "app/BackupCommands.h"
 
-#include "BackupTexts.h"
-#include "ExpenseList.h"
-#include "ExportProgressDialog.h"
-#include "RestoreBackup.h"
-#include "SaveBackup.h"
-#include "UserPrompt.h"
+#include "backup/BackupTexts.h"
+#include "core/ExpenseList.h"
+#include "app/ExportProgressDialog.h"
+#include "backup/RestoreBackup.h"
+#include "backup/SaveBackup.h"
+#include "platform/UserPrompt.h"
 
 #include <QDir>
 #include <QFileDialog>

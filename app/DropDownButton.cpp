@@ -1,4 +1,4 @@
-#include "DropDownButton.h"
+#include "app/DropDownButton.h"
 
 #include <QStyleOptionToolButton>
 #include <QStylePainter>

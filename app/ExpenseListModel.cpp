@@ -1,6 +1,6 @@
-#include "ExpenseListModel.h"
+#include "app/ExpenseListModel.h"
 
-#include "ExpenseRowTexts.h"
+#include "app/ExpenseRowTexts.h"
 
 namespace fdx {
 

@@ -1,8 +1,8 @@
-#include "ExpenseListView.h"
+#include "app/ExpenseListView.h"
 
-#include "ExpenseListModel.h"
-#include "ExpenseRowDelegate.h"
-#include "TapAndHold.h"
+#include "app/ExpenseListModel.h"
+#include "app/ExpenseRowDelegate.h"
+#include "widgets/TapAndHold.h"
 
 #include <QContextMenuEvent>
 #include <QItemSelection>

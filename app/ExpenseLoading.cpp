@@ -1,8 +1,8 @@
-#include "ExpenseLoading.h"
+#include "app/ExpenseLoading.h"
 
-#include "AppPaths.h"
-#include "ExpenseStore.h"
-#include "RecordFile.h"
+#include "core/AppPaths.h"
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
-#include "ExpenseProgram.h"
+#include "app/ExpenseProgram.h"
 
-#include "ExpenseLoading.h"
-#include "MainWindow.h"
-#include "TerminationSignals.h"
+#include "app/ExpenseLoading.h"
+#include "app/MainWindow.h"
+#include "app/TerminationSignals.h"
 
 #include <QApplication>
 #include <QEventLoop>

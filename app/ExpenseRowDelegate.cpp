@@ -1,6 +1,6 @@
-#include "ExpenseRowDelegate.h"
+#include "app/ExpenseRowDelegate.h"
 
-#include "ExpenseListModel.h"
+#include "app/ExpenseListModel.h"
 
 #include <QPainter>
 

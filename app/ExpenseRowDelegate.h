@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpenseRowPainter.h"
+#include "app/ExpenseRowPainter.h"
 
 #include <QStyledItemDelegate>
 

@@ -1,7 +1,7 @@
-#include "ExpenseRowPainter.h"
+#include "app/ExpenseRowPainter.h"
 
-#include "ExpenseRowTexts.h"
-#include "ProgramPictures.h"
+#include "app/ExpenseRowTexts.h"
+#include "widgets/ProgramPictures.h"
 
 #include <QBitmap>
 #include <QGuiApplication>

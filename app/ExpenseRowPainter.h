@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpenseRecord.h"
+#include "core/ExpenseRecord.h"
 
 #include <QFont>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "ExpenseRowTexts.h"
+#include "app/ExpenseRowTexts.h"
 
-#include "Money.h"
+#include "settings/Money.h"
 
 namespace fdx {
 

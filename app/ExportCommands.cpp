@@ -1,14 +1,14 @@
-#include "ExportCommands.h"
+#include "app/ExportCommands.h"
 
-#include "ExportPdfReport.h"
-#include "ExportProgressDialog.h"
-#include "ExportTexts.h"
-#include "ExportXlsxData.h"
-#include "ReportLogo.h"
-#include "SettingsStore.h"
-#include "SpreadsheetOptions.h"
-#include "UserPrompt.h"
-#include "WaitCursor.h"
+#include "export/pdf/ExportPdfReport.h"
+#include "app/ExportProgressDialog.h"
+#include "export/ExportTexts.h"
+#include "export/xlsx/ExportXlsxData.h"
+#include "export/pdf/ReportLogo.h"
+#include "settings/SettingsStore.h"
+#include "export/xlsx/SpreadsheetOptions.h"
+#include "platform/UserPrompt.h"
+#include "app/WaitCursor.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExportXlsxChart.h"
+#include "export/xlsx/ExportXlsxChart.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
-#include "ExportProgressDialog.h"
+#include "app/ExportProgressDialog.h"
 
-#include "ExportCommands.h"
+#include "app/ExportCommands.h"
 
 #include <QProgressDialog>
 

@@ -1,13 +1,13 @@
-#include "ListCommands.h"
+#include "app/ListCommands.h"
 
-#include "ExpenseEditor.h"
-#include "ExpenseList.h"
-#include "ExpenseListModel.h"
-#include "ExpenseListView.h"
-#include "ExpenseStore.h"
-#include "RecordFile.h"
-#include "Trace.h"
-#include "UserPrompt.h"
+#include "entry/gui/ExpenseEditor.h"
+#include "core/ExpenseList.h"
+#include "app/ExpenseListModel.h"
+#include "app/ExpenseListView.h"
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
+#include "platform/Trace.h"
+#include "platform/UserPrompt.h"
 
 #include <QAction>
 #include <QMenu>

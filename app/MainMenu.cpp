@@ -1,7 +1,7 @@
-#include "MainMenu.h"
+#include "app/MainMenu.h"
 
-#include "MenuCommands.h"
-#include "SettingsStore.h"
+#include "app/MenuCommands.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

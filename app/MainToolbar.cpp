@@ -1,8 +1,8 @@
-#include "MainToolbar.h"
+#include "app/MainToolbar.h"
 
-#include "DropDownButton.h"
-#include "MenuCommands.h"
-#include "TotalButton.h"
+#include "app/DropDownButton.h"
+#include "app/MenuCommands.h"
+#include "app/TotalButton.h"
 
 #include <QActionGroup>
 #include <QHBoxLayout>

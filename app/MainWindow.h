@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpenseListModel.h"
+#include "app/ExpenseListModel.h"
 
 #include <QWidget>
 

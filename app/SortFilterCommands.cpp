@@ -1,7 +1,7 @@
-#include "SortFilterCommands.h"
+#include "app/SortFilterCommands.h"
 
-#include "MenuCommands.h"
-#include "SettingsStore.h"
+#include "app/MenuCommands.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

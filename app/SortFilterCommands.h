@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpenseList.h"
+#include "core/ExpenseList.h"
 
 #include <cstdint>
 

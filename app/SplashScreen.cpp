@@ -1,6 +1,6 @@
-#include "SplashScreen.h"
+#include "app/SplashScreen.h"
 
-#include "ProgramPictures.h"
+#include "widgets/ProgramPictures.h"
 
 #include <QGuiApplication>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "TotalButton.h"
+#include "app/TotalButton.h"
 
-#include "ExpenseList.h"
-#include "MenuCommands.h"
+#include "core/ExpenseList.h"
+#include "app/MenuCommands.h"
 
 #include <QPainter>
 

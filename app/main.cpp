@@ -1,7 +1,7 @@
 // fendrix-expense: the expense tracker's window. Everything of a run lives in ExpenseProgram;
 // this file gives the process its name, icon and message boxes.
-#include "ExpenseProgram.h"
-#include "MessageBoxPrompt.h"
+#include "app/ExpenseProgram.h"
+#include "app/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,6 +1,6 @@
-#include "BackupEntries.h"
+#include "backup/BackupEntries.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QFile>
 

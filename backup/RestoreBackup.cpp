@@ -1,12 +1,12 @@
-#include "RestoreBackup.h"
+#include "backup/RestoreBackup.h"
 
-#include "AppPaths.h"
-#include "AtomicFile.h"
-#include "BackupEntries.h"
-#include "BackupTexts.h"
-#include "ProgramFolders.h"
-#include "UserPrompt.h"
-#include "ValueLists.h"
+#include "core/AppPaths.h"
+#include "platform/AtomicFile.h"
+#include "backup/BackupEntries.h"
+#include "backup/BackupTexts.h"
+#include "platform/ProgramFolders.h"
+#include "platform/UserPrompt.h"
+#include "settings/ValueLists.h"
 
 #include <QFile>
 

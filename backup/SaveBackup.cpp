@@ -1,10 +1,10 @@
-#include "SaveBackup.h"
+#include "backup/SaveBackup.h"
 
-#include "AppPaths.h"
-#include "BackupTexts.h"
-#include "ExpenseStore.h"
-#include "UserPrompt.h"
-#include "ZipWriter.h"
+#include "core/AppPaths.h"
+#include "backup/BackupTexts.h"
+#include "core/ExpenseStore.h"
+#include "platform/UserPrompt.h"
+#include "export/zip/ZipWriter.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HResult.h"
-#include "Progress.h"
+#include "platform/HResult.h"
+#include "platform/Progress.h"
 
 #include <QStringView>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExpenseRecord.h"
-#include "Guid.h"
-#include "RecordFile.h"
+#include "core/ExpenseRecord.h"
+#include "platform/Guid.h"
+#include "core/RecordFile.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 // Loading, sorting and filtering the expense collection at 1 000 to 100 000 record files,
 // beside the floor of merely opening each file and reading its header.
-#include "BenchRecords.h"
-#include "ExpenseList.h"
-#include "ExpenseStore.h"
-#include "RecordFile.h"
+#include "bench/BenchRecords.h"
+#include "core/ExpenseList.h"
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,17 +1,17 @@
 // The exports beside what a user would pick instead, on the same data in the same run:
 // libharu for the PDF table, libxlsxwriter for the workbook, libzip and `zip -0` for the
 // backup, `cp` of the data folder as the floor, and zlib's crc32 for the CRC.
-#include "AppPaths.h"
-#include "BenchRecords.h"
-#include "ExpenseList.h"
-#include "ExpenseStore.h"
-#include "ExportPdfReport.h"
-#include "ExportXlsxData.h"
-#include "Money.h"
-#include "RecordFile.h"
-#include "SaveBackup.h"
-#include "SettingsStore.h"
-#include "ZipWriter.h"
+#include "core/AppPaths.h"
+#include "bench/BenchRecords.h"
+#include "core/ExpenseList.h"
+#include "core/ExpenseStore.h"
+#include "export/pdf/ExportPdfReport.h"
+#include "export/xlsx/ExportXlsxData.h"
+#include "settings/Money.h"
+#include "core/RecordFile.h"
+#include "backup/SaveBackup.h"
+#include "settings/SettingsStore.h"
+#include "export/zip/ZipWriter.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,12 +2,12 @@
 // 130 receipt pages, where its resource dictionary is full): each export runs
 // in a child process of its own, whose peak resident size the kernel reports when it ends.
 // With one receipt in memory at a time the peak does not grow with the number of expenses.
-#include "BenchRecords.h"
-#include "ExpenseList.h"
-#include "ExportPdfReport.h"
-#include "ExportXlsxData.h"
-#include "RecordFile.h"
-#include "SettingsStore.h"
+#include "bench/BenchRecords.h"
+#include "core/ExpenseList.h"
+#include "export/pdf/ExportPdfReport.h"
+#include "export/xlsx/ExportXlsxData.h"
+#include "core/RecordFile.h"
+#include "settings/SettingsStore.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CommandLine.h"
-#include "ExpenseStore.h"
-#include "ForeignAmount.h"
-#include "Locale.h"
-#include "Money.h"
-#include "ReceiptFile.h"
-#include "RecordFile.h"
-#include "TerminalPrompt.h"
-#include "ValueLists.h"
+#include "cli/CommandLine.h"
+#include "core/ExpenseStore.h"
+#include "entry/ForeignAmount.h"
+#include "platform/Locale.h"
+#include "settings/Money.h"
+#include "cli/ReceiptFile.h"
+#include "core/RecordFile.h"
+#include "cli/TerminalPrompt.h"
+#include "settings/ValueLists.h"
 
 #include <QDate>
 

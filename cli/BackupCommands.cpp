@@ -1,10 +1,10 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CommandLine.h"
-#include "RestoreBackup.h"
-#include "SaveBackup.h"
-#include "TerminalProgress.h"
-#include "TerminalPrompt.h"
+#include "cli/CommandLine.h"
+#include "backup/RestoreBackup.h"
+#include "backup/SaveBackup.h"
+#include "cli/TerminalProgress.h"
+#include "cli/TerminalPrompt.h"
 
 #include <QFileInfo>
 

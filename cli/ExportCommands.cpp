@@ -1,16 +1,16 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CommandLine.h"
-#include "ExportPdfReport.h"
-#include "ExportTexts.h"
-#include "ExportXlsxChart.h"
-#include "ExportXlsxData.h"
-#include "LoadedExpenses.h"
-#include "ReportLogo.h"
-#include "SettingsStore.h"
-#include "SpreadsheetOptions.h"
-#include "TerminalProgress.h"
-#include "TerminalPrompt.h"
+#include "cli/CommandLine.h"
+#include "export/pdf/ExportPdfReport.h"
+#include "export/ExportTexts.h"
+#include "export/xlsx/ExportXlsxChart.h"
+#include "export/xlsx/ExportXlsxData.h"
+#include "cli/LoadedExpenses.h"
+#include "export/pdf/ReportLogo.h"
+#include "settings/SettingsStore.h"
+#include "export/xlsx/SpreadsheetOptions.h"
+#include "cli/TerminalProgress.h"
+#include "cli/TerminalPrompt.h"
 
 #include <QFileInfo>
 

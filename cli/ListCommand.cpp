@@ -1,8 +1,8 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "CommandLine.h"
-#include "LoadedExpenses.h"
-#include "Money.h"
+#include "cli/CommandLine.h"
+#include "cli/LoadedExpenses.h"
+#include "settings/Money.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
-#include "LoadedExpenses.h"
+#include "cli/LoadedExpenses.h"
 
-#include "AppPaths.h"
-#include "SettingsStore.h"
+#include "core/AppPaths.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExpenseList.h"
-#include "HResult.h"
+#include "core/ExpenseList.h"
+#include "platform/HResult.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "ExchangeRates.h"
-#include "NumberText.h"
+#include "settings/ExchangeRates.h"
+#include "platform/NumberText.h"
 
 #include <cstdio>
 

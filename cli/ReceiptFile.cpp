@@ -1,11 +1,11 @@
-#include "ReceiptFile.h"
+#include "cli/ReceiptFile.h"
 
-#include "ImageCodec.h"
-#include "InputFile.h"
-#include "ReceiptChecks.h"
-#include "RecordFile.h"
-#include "Trace.h"
-#include "UserPrompt.h"
+#include "images/ImageCodec.h"
+#include "images/InputFile.h"
+#include "images/ReceiptChecks.h"
+#include "core/RecordFile.h"
+#include "platform/Trace.h"
+#include "platform/UserPrompt.h"
 
 namespace fdx::cli {
 

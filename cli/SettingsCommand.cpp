@@ -1,6 +1,6 @@
-#include "Commands.h"
+#include "cli/Commands.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <cstdio>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "TerminalPrompt.h"
+#include "cli/TerminalPrompt.h"
 
 #include <cstdio>
 #include <unistd.h>

@@ -1,7 +1,7 @@
-#include "AppPaths.h"
+#include "core/AppPaths.h"
 
-#include "ProgramFolders.h"
-#include "SettingsStore.h"
+#include "platform/ProgramFolders.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

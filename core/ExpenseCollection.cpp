@@ -1,7 +1,7 @@
-#include "ExpenseCollection.h"
+#include "core/ExpenseCollection.h"
 
-#include "ExpenseStore.h"
-#include "RecordFile.h"
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExpenseRecord.h"
-#include "HResult.h"
+#include "core/ExpenseRecord.h"
+#include "platform/HResult.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,7 +1,7 @@
-#include "ExpenseList.h"
+#include "core/ExpenseList.h"
 
-#include "Money.h"
-#include "SystemTime.h"
+#include "settings/Money.h"
+#include "platform/SystemTime.h"
 
 #include <QChar>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExpenseCollection.h"
-#include "HResult.h"
+#include "core/ExpenseCollection.h"
+#include "platform/HResult.h"
 
 #include <QString>
 

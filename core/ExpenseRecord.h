@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Guid.h"
-#include "SystemTime.h"
+#include "platform/Guid.h"
+#include "platform/SystemTime.h"
 
 #include <QString>
 #include <QStringView>

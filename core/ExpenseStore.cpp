@@ -1,10 +1,10 @@
-#include "ExpenseStore.h"
+#include "core/ExpenseStore.h"
 
-#include "AppPaths.h"
-#include "ExpenseCollection.h"
-#include "RecordFile.h"
-#include "SyncFlags.h"
-#include "UserPrompt.h"
+#include "core/AppPaths.h"
+#include "core/ExpenseCollection.h"
+#include "core/RecordFile.h"
+#include "settings/SyncFlags.h"
+#include "platform/UserPrompt.h"
 
 #include <QFile>
 

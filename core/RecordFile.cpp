@@ -1,8 +1,8 @@
-#include "RecordFile.h"
+#include "core/RecordFile.h"
 
-#include "AtomicFile.h"
-#include "ExpenseStore.h"
-#include "Trace.h"
+#include "platform/AtomicFile.h"
+#include "core/ExpenseStore.h"
+#include "platform/Trace.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
-#include "ForeignAmount.h"
+#include "entry/ForeignAmount.h"
 
-#include "ExchangeRates.h"
-#include "NumberText.h"
-#include "UserPrompt.h"
+#include "settings/ExchangeRates.h"
+#include "platform/NumberText.h"
+#include "platform/UserPrompt.h"
 
 namespace fdx {
 

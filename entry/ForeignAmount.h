@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HResult.h"
-#include "Money.h"
+#include "platform/HResult.h"
+#include "settings/Money.h"
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AtomicFile.h"
-#include "HResult.h"
+#include "platform/AtomicFile.h"
+#include "platform/HResult.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "ReportOutputProbe.h"
+#include "export/ReportOutputProbe.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "SanitizeReportText.h"
+#include "export/SanitizeReportText.h"
 
 namespace fdx {
 

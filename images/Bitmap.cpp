@@ -1,7 +1,7 @@
-#include "Bitmap.h"
+#include "images/Bitmap.h"
 
-#include "ImageCodec.h"
-#include "Trace.h"
+#include "images/ImageCodec.h"
+#include "platform/Trace.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
-#include "DibContext.h"
+#include "images/DibContext.h"
 
-#include "Bitmap.h"
+#include "images/Bitmap.h"
 
 namespace fdx {
 

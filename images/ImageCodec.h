@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "DibContext.h"
-#include "HResult.h"
+#include "images/Bitmap.h"
+#include "images/DibContext.h"
+#include "platform/HResult.h"
 
 #include <QImage>
 #include <QRgb>

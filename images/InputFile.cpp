@@ -1,4 +1,4 @@
-#include "InputFile.h"
+#include "images/InputFile.h"
 
 #include <QFile>
 

@@ -1,7 +1,7 @@
-#include "Bitmap.h"
-#include "ImageCodec.h"
-#include "JpegHeader.h"
-#include "TurboJpegHandle.h"
+#include "images/Bitmap.h"
+#include "images/ImageCodec.h"
+#include "images/JpegHeader.h"
+#include "images/TurboJpegHandle.h"
 
 namespace fdx {
 

@@ -1,8 +1,8 @@
-#include "JpegEncoder.h"
+#include "images/JpegEncoder.h"
 
-#include "Bitmap.h"
-#include "ImageCodec.h"
-#include "TurboJpegHandle.h"
+#include "images/Bitmap.h"
+#include "images/ImageCodec.h"
+#include "images/TurboJpegHandle.h"
 
 namespace fdx {
 

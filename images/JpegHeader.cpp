@@ -1,6 +1,6 @@
-#include "JpegHeader.h"
+#include "images/JpegHeader.h"
 
-#include "TurboJpegHandle.h"
+#include "images/TurboJpegHandle.h"
 
 namespace fdx {
 

@@ -1,9 +1,9 @@
-#include "Bitmap.h"
-#include "ImageCodec.h"
-#include "JpegEncoder.h"
-#include "JpegHeader.h"
-#include "Trace.h"
-#include "TurboJpegHandle.h"
+#include "images/Bitmap.h"
+#include "images/ImageCodec.h"
+#include "images/JpegEncoder.h"
+#include "images/JpegHeader.h"
+#include "platform/Trace.h"
+#include "images/TurboJpegHandle.h"
 
 #include <QTransform>
 

@@ -1,4 +1,4 @@
-#include "PlaceholderReceipt.h"
+#include "images/PlaceholderReceipt.h"
 
 #include <cstddef>
 

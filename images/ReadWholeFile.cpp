@@ -1,7 +1,7 @@
-#include "AppPaths.h"
-#include "ImageCodec.h"
-#include "InputFile.h"
-#include "Trace.h"
+#include "core/AppPaths.h"
+#include "images/ImageCodec.h"
+#include "images/InputFile.h"
+#include "platform/Trace.h"
 
 namespace fdx {
 

@@ -1,8 +1,8 @@
-#include "ReceiptChecks.h"
+#include "images/ReceiptChecks.h"
 
-#include "ImageCodec.h"
-#include "SettingsStore.h"
-#include "UserPrompt.h"
+#include "images/ImageCodec.h"
+#include "settings/SettingsStore.h"
+#include "platform/UserPrompt.h"
 
 namespace fdx {
 

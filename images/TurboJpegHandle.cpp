@@ -1,6 +1,6 @@
-#include "TurboJpegHandle.h"
+#include "images/TurboJpegHandle.h"
 
-#include "Trace.h"
+#include "platform/Trace.h"
 
 #include <cstring>
 #include <limits>

@@ -1,6 +1,6 @@
-#include "Registry.h"
+#include "platform/Registry.h"
 
-#include "RegistryDatabase.h"
+#include "platform/RegistryDatabase.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "RegistryDatabase.h"
+#include "platform/RegistryDatabase.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "UserPrompt.h"
+#include "platform/UserPrompt.h"
 
 #include <atomic>
 #include <cstdio>

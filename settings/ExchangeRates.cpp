@@ -1,7 +1,7 @@
-#include "ExchangeRates.h"
+#include "settings/ExchangeRates.h"
 
-#include "NumberText.h"
-#include "SettingsStore.h"
+#include "platform/NumberText.h"
+#include "settings/SettingsStore.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "Money.h"
+#include "settings/Money.h"
 
-#include "Locale.h"
-#include "NumberText.h"
+#include "platform/Locale.h"
+#include "platform/NumberText.h"
 
 #include <cmath>
 #include <limits>

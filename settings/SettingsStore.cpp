@@ -1,7 +1,7 @@
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
-#include "ProgramFolders.h"
-#include "TextCodec.h"
+#include "platform/ProgramFolders.h"
+#include "platform/TextCodec.h"
 
 #include <cstring>
 #include <vector>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HResult.h"
-#include "Registry.h"
-#include "SettingsTable.h"
+#include "platform/HResult.h"
+#include "platform/Registry.h"
+#include "settings/SettingsTable.h"
 
 #include <QByteArray>
 #include <QString>

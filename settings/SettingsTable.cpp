@@ -1,4 +1,4 @@
-#include "SettingsTable.h"
+#include "settings/SettingsTable.h"
 
 namespace fdx {
 

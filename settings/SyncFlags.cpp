@@ -1,6 +1,6 @@
-#include "SyncFlags.h"
+#include "settings/SyncFlags.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Guid.h"
-#include "HResult.h"
+#include "platform/Guid.h"
+#include "platform/HResult.h"
 
 namespace fdx {
 

@@ -1,6 +1,6 @@
-#include "ValueLists.h"
+#include "settings/ValueLists.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <algorithm>
 #include <vector>

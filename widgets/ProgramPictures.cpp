@@ -1,6 +1,6 @@
-#include "ProgramPictures.h"
+#include "widgets/ProgramPictures.h"
 
-#include "PictureColours.h"
+#include "widgets/PictureColours.h"
 
 #include <QPainter>
 #include <QPainterPath>

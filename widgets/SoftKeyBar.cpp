@@ -1,4 +1,4 @@
-#include "SoftKeyBar.h"
+#include "widgets/SoftKeyBar.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "TabIcons.h"
+#include "widgets/TabIcons.h"
 
-#include "PictureColours.h"
+#include "widgets/PictureColours.h"
 
 #include <QPainter>
 #include <QPainterPath>

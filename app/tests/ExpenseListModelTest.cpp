@@ -1,7 +1,7 @@
-#include "ExpenseListModel.h"
+#include "app/ExpenseListModel.h"
 
-#include "RecordBuilders.h"
-#include "TempEnvironment.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QSignalSpy>
 

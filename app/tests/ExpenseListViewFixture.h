@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ExpenseList.h"
-#include "ExpenseListModel.h"
-#include "ExpenseListView.h"
-#include "RecordBuilders.h"
-#include "RecordFile.h"
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "core/ExpenseList.h"
+#include "app/ExpenseListModel.h"
+#include "app/ExpenseListView.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "core/RecordFile.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QTest>
 #include <QWidget>

@@ -1,5 +1,5 @@
-#include "ExpenseListViewFixture.h"
-#include "TapAndHold.h"
+#include "app/tests/ExpenseListViewFixture.h"
+#include "widgets/TapAndHold.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

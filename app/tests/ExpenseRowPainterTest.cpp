@@ -1,10 +1,10 @@
-#include "ExpenseRowPainter.h"
-#include "ExpenseListModel.h"
-#include "ExpenseRowDelegate.h"
-#include "ProgramPictures.h"
+#include "app/ExpenseRowPainter.h"
+#include "app/ExpenseListModel.h"
+#include "app/ExpenseRowDelegate.h"
+#include "widgets/ProgramPictures.h"
 
-#include "RecordBuilders.h"
-#include "TestApplication.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QImage>
 #include <QListView>

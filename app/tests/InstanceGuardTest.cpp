@@ -1,8 +1,8 @@
-#include "InstanceGuard.h"
+#include "app/InstanceGuard.h"
 
-#include "StartupTestHelpers.h"
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "app/tests/StartupTestHelpers.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QFile>
 #include <QLocalServer>

@@ -1,13 +1,13 @@
-#include "ListCommands.h"
+#include "app/ListCommands.h"
 
-#include "ExpenseEditor.h"
-#include "ExpenseListViewFixture.h"
-#include "ExpenseStore.h"
-#include "Guid.h"
-#include "RecordingPrompt.h"
-#include "SettingsTestSupport.h"
-#include "SyncFlags.h"
-#include "SystemTime.h"
+#include "entry/gui/ExpenseEditor.h"
+#include "app/tests/ExpenseListViewFixture.h"
+#include "core/ExpenseStore.h"
+#include "platform/Guid.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/tests/SettingsTestSupport.h"
+#include "settings/SyncFlags.h"
+#include "platform/SystemTime.h"
 
 #include <QAction>
 #include <QDir>

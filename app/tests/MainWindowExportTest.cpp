@@ -1,16 +1,16 @@
-#include "MainWindowFixture.h"
+#include "app/tests/MainWindowFixture.h"
 
-#include "AboutDialog.h"
-#include "BackupTexts.h"
-#include "ExpenseListView.h"
-#include "ExportCommands.h"
-#include "ExportPdfReport.h"
-#include "ExportProgressDialog.h"
-#include "ExportTexts.h"
-#include "ExportXlsxData.h"
-#include "MenuCommands.h"
-#include "SaveBackup.h"
-#include "SettingsStore.h"
+#include "app/AboutDialog.h"
+#include "backup/BackupTexts.h"
+#include "app/ExpenseListView.h"
+#include "app/ExportCommands.h"
+#include "export/pdf/ExportPdfReport.h"
+#include "app/ExportProgressDialog.h"
+#include "export/ExportTexts.h"
+#include "export/xlsx/ExportXlsxData.h"
+#include "app/MenuCommands.h"
+#include "backup/SaveBackup.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>

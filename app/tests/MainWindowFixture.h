@@ -1,14 +1,14 @@
 #pragma once
 
-#include "ExpenseList.h"
-#include "ExpenseStore.h"
-#include "MainWindow.h"
-#include "MenuCommands.h"
-#include "RecordBuilders.h"
-#include "RecordingPrompt.h"
-#include "SettingsStore.h"
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "core/ExpenseList.h"
+#include "core/ExpenseStore.h"
+#include "app/MainWindow.h"
+#include "app/MenuCommands.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/SettingsStore.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QAction>
 #include <QDesktopServices>

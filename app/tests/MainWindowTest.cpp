@@ -1,13 +1,13 @@
-#include "MainWindowFixture.h"
+#include "app/tests/MainWindowFixture.h"
 
-#include "ExpenseListView.h"
-#include "MainMenu.h"
-#include "MainToolbar.h"
-#include "SettingsStore.h"
-#include "SoftKeyBar.h"
-#include "SortFilterCommands.h"
-#include "SystemTime.h"
-#include "TotalButton.h"
+#include "app/ExpenseListView.h"
+#include "app/MainMenu.h"
+#include "app/MainToolbar.h"
+#include "settings/SettingsStore.h"
+#include "widgets/SoftKeyBar.h"
+#include "app/SortFilterCommands.h"
+#include "platform/SystemTime.h"
+#include "app/TotalButton.h"
 
 #include <QMenu>
 #include <QPushButton>

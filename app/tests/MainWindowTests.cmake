@@ -4,7 +4,6 @@ fdx_add_test(fdx_main_window_tests
   MainWindowExportTest.cpp
   MainWindowFixture.h)
 set_target_properties(fdx_main_window_tests PROPERTIES AUTOMOC ON)
-target_include_directories(fdx_main_window_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
 target_link_libraries(fdx_main_window_tests PRIVATE fdx_app_gui Qt6::Test)
 target_compile_definitions(fdx_main_window_tests PRIVATE
   FDX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}

@@ -1,7 +1,7 @@
-#include "MessageBoxPrompt.h"
+#include "app/MessageBoxPrompt.h"
 
-#include "StartupTestHelpers.h"
-#include "TestApplication.h"
+#include "app/tests/StartupTestHelpers.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QAbstractButton>
 #include <QApplication>

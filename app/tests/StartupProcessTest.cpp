@@ -1,11 +1,11 @@
 // Runs the real fendrix-expense binary on the offscreen platform in a temporary home.
-#include "InstanceGuard.h"
+#include "app/InstanceGuard.h"
 
-#include "ExpenseList.h"
-#include "SettingsStore.h"
-#include "StartupTestHelpers.h"
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "core/ExpenseList.h"
+#include "settings/SettingsStore.h"
+#include "app/tests/StartupTestHelpers.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "ExpenseProgram.h"
-#include "MainWindow.h"
+#include "app/ExpenseProgram.h"
+#include "app/MainWindow.h"
 
-#include "ExpenseStore.h"
-#include "RecordBuilders.h"
-#include "StartupTestHelpers.h"
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "core/ExpenseStore.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "app/tests/StartupTestHelpers.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QDir>
 #include <QFile>

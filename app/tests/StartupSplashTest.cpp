@@ -1,9 +1,9 @@
-#include "SplashScreen.h"
+#include "app/SplashScreen.h"
 
-#include "PictureColours.h"
-#include "ProgramPictures.h"
-#include "StartupTestHelpers.h"
-#include "TestApplication.h"
+#include "widgets/PictureColours.h"
+#include "widgets/ProgramPictures.h"
+#include "app/tests/StartupTestHelpers.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -5,7 +5,6 @@ fdx_add_test(fdx_startup_tests
   StartupProcessTest.cpp
   StartupProgramTest.cpp
   StartupSplashTest.cpp)
-target_include_directories(fdx_startup_tests PRIVATE ${PROJECT_SOURCE_DIR}/tests/fixtures)
 target_link_libraries(fdx_startup_tests PRIVATE fdx_app_gui Qt6::Test)
 # The process tests start the real program.
 target_compile_definitions(fdx_startup_tests PRIVATE FDX_EXPENSE_BINARY="$<TARGET_FILE:fendrix-expense>")

@@ -2,10 +2,10 @@
 // recognition, at 480 pixels wide, so the rows can be checked by eye after a change.
 // Usage: fdx_expense_list_picture [file]
 
-#include "ExpenseListModel.h"
-#include "ExpenseRowDelegate.h"
-#include "ExpenseRowPainter.h"
-#include "SampleExpenses.h"
+#include "app/ExpenseListModel.h"
+#include "app/ExpenseRowDelegate.h"
+#include "app/ExpenseRowPainter.h"
+#include "app/tools/SampleExpenses.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,13 +4,13 @@
 // folder, so the pictures never depend on the user's own.
 // Usage: fdx_main_window_screenshots [folder]
 
-#include "ExpenseCollection.h"
-#include "ExpenseList.h"
-#include "ExpenseListView.h"
-#include "MainMenu.h"
-#include "MainWindow.h"
-#include "SampleExpenses.h"
-#include "SettingsStore.h"
+#include "core/ExpenseCollection.h"
+#include "core/ExpenseList.h"
+#include "app/ExpenseListView.h"
+#include "app/MainMenu.h"
+#include "app/MainWindow.h"
+#include "app/tools/SampleExpenses.h"
+#include "settings/SettingsStore.h"
 
 #include <QApplication>
 #include <QDir>

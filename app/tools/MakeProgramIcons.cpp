@@ -2,7 +2,7 @@
 //   fdx_make_program_icons <folder>   writes <folder>/<N>x<N>/apps/fendrix-expense.png
 // The icon is the mark of the splash picture, the rounded square with the receipt and the
 // tick, on a transparent ground, so the launcher and the splash show the same thing.
-#include "ProgramPictures.h"
+#include "widgets/ProgramPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExpenseCollection.h"
-#include "ExpenseRecord.h"
-#include "RecordBuilders.h"
+#include "core/ExpenseCollection.h"
+#include "core/ExpenseRecord.h"
+#include "tests/fixtures/RecordBuilders.h"
 
 #include <iterator>
 

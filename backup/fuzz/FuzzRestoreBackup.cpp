@@ -1,9 +1,9 @@
 // Any bytes restored as a backup archive: the restore succeeds or fails, the list stays on the
 // records the collection holds, and nothing is ever written outside the data folder.
-#include "AppPaths.h"
-#include "ExpenseList.h"
-#include "RestoreBackup.h"
-#include "UserPrompt.h"
+#include "core/AppPaths.h"
+#include "core/ExpenseList.h"
+#include "backup/RestoreBackup.h"
+#include "platform/UserPrompt.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "BackupTestEnvironment.h"
+#include "backup/tests/BackupTestEnvironment.h"
 
-#include "ExpenseStore.h"
-#include "RecordBuilders.h"
-#include "RecordFile.h"
+#include "core/ExpenseStore.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "core/RecordFile.h"
 
 #include <QDir>
 #include <QDirIterator>

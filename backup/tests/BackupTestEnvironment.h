@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ExpenseRecord.h"
-#include "Progress.h"
-#include "RecordingPrompt.h"
-#include "TempEnvironment.h"
+#include "core/ExpenseRecord.h"
+#include "platform/Progress.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QByteArray>
 #include <QList>

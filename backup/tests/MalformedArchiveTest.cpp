@@ -1,10 +1,10 @@
-#include "ArchiveBytes.h"
-#include "BackupEntries.h"
-#include "BackupTestEnvironment.h"
-#include "ExpenseList.h"
-#include "Guid.h"
-#include "RecordBuilders.h"
-#include "RestoreBackup.h"
+#include "backup/tests/ArchiveBytes.h"
+#include "backup/BackupEntries.h"
+#include "backup/tests/BackupTestEnvironment.h"
+#include "core/ExpenseList.h"
+#include "platform/Guid.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "backup/RestoreBackup.h"
 
 #include <functional>
 #include <ostream>

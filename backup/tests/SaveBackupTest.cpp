@@ -1,10 +1,10 @@
-#include "SaveBackup.h"
-#include "BackupTestEnvironment.h"
-#include "BackupTexts.h"
-#include "ExpenseStore.h"
-#include "FileSizeLimit.h"
-#include "RecordBuilders.h"
-#include "ZipWriter.h"
+#include "backup/SaveBackup.h"
+#include "backup/tests/BackupTestEnvironment.h"
+#include "backup/BackupTexts.h"
+#include "core/ExpenseStore.h"
+#include "backup/tests/FileSizeLimit.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "export/zip/ZipWriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "TempEnvironment.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 // A record file of any bytes, read the ways the program reads one: as a header, for its
 // receipt, and loaded into the list with its filter, sort and total.
-#include "ExpenseList.h"
-#include "ExpenseStore.h"
-#include "RecordFile.h"
-#include "SystemTime.h"
-#include "Trace.h"
+#include "core/ExpenseList.h"
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
+#include "platform/SystemTime.h"
+#include "platform/Trace.h"
 
 #include <QByteArray>
 #include <QDir>

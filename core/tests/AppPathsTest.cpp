@@ -1,7 +1,7 @@
-#include "AppPaths.h"
+#include "core/AppPaths.h"
 
-#include "SettingsStore.h"
-#include "TempEnvironment.h"
+#include "settings/SettingsStore.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
 

@@ -1,9 +1,9 @@
-#include "ExpenseList.h"
+#include "core/ExpenseList.h"
 
-#include "ExpenseStore.h"
-#include "RecordBuilders.h"
-#include "RecordFile.h"
-#include "TempEnvironment.h"
+#include "core/ExpenseStore.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "core/RecordFile.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
 

@@ -1,12 +1,12 @@
-#include "ExpenseStore.h"
+#include "core/ExpenseStore.h"
 
-#include "ExpenseCollection.h"
-#include "RecordBuilders.h"
-#include "RecordFile.h"
-#include "RecordingPrompt.h"
-#include "SettingsStore.h"
-#include "SyncFlags.h"
-#include "TempEnvironment.h"
+#include "core/ExpenseCollection.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "core/RecordFile.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/SettingsStore.h"
+#include "settings/SyncFlags.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
 #include <QFile>

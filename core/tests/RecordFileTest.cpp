@@ -1,9 +1,9 @@
-#include "RecordFile.h"
+#include "core/RecordFile.h"
 
-#include "ExpenseStore.h"
-#include "RecordBuilders.h"
-#include "TempEnvironment.h"
-#include "Trace.h"
+#include "core/ExpenseStore.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "platform/Trace.h"
 
 #include <QDir>
 

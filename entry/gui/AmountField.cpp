@@ -1,4 +1,4 @@
-#include "AmountField.h"
+#include "entry/gui/AmountField.h"
 
 #include <QEvent>
 #include <QInputMethodEvent>

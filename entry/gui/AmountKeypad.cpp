@@ -1,4 +1,4 @@
-#include "AmountKeypad.h"
+#include "entry/gui/AmountKeypad.h"
 
 #include <QApplication>
 #include <QKeyEvent>

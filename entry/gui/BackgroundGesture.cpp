@@ -1,6 +1,6 @@
-#include "BackgroundGesture.h"
+#include "entry/gui/BackgroundGesture.h"
 
-#include "TapAndHold.h"
+#include "widgets/TapAndHold.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>

@@ -1,4 +1,4 @@
-#include "DeleteReceiptButton.h"
+#include "entry/gui/DeleteReceiptButton.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,7 +1,7 @@
-#include "DescriptionFilter.h"
+#include "entry/gui/DescriptionFilter.h"
 
-#include "NameCommands.h"
-#include "TapAndHold.h"
+#include "entry/gui/NameCommands.h"
+#include "widgets/TapAndHold.h"
 
 #include <QApplication>
 #include <QClipboard>

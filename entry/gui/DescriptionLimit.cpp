@@ -1,4 +1,4 @@
-#include "DescriptionLimit.h"
+#include "entry/gui/DescriptionLimit.h"
 
 #include <QPlainTextEdit>
 #include <QTextCursor>

@@ -1,12 +1,12 @@
-#include "ExpenseEditor.h"
+#include "entry/gui/ExpenseEditor.h"
 
-#include "EditorTexts.h"
-#include "ExpenseEditorDialog.h"
-#include "ForeignAmount.h"
-#include "RecordFile.h"
-#include "Trace.h"
-#include "UserPrompt.h"
-#include "ValueLists.h"
+#include "entry/gui/EditorTexts.h"
+#include "entry/gui/ExpenseEditorDialog.h"
+#include "entry/ForeignAmount.h"
+#include "core/RecordFile.h"
+#include "platform/Trace.h"
+#include "platform/UserPrompt.h"
+#include "settings/ValueLists.h"
 
 namespace fdx {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExpenseEditor.h"
-#include "ReceiptThumbnailLoader.h"
+#include "entry/gui/ExpenseEditor.h"
+#include "entry/gui/ReceiptThumbnailLoader.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
-#include "FieldHelpBalloon.h"
+#include "entry/gui/FieldHelpBalloon.h"
 
-#include "FieldHelpTexts.h"
+#include "entry/gui/FieldHelpTexts.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "NameCommands.h"
+#include "entry/gui/NameCommands.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "ReceiptButton.h"
+#include "entry/gui/ReceiptButton.h"
 
-#include "ProgramPictures.h"
+#include "widgets/ProgramPictures.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,8 +1,8 @@
-#include "ReceiptThumbnailLoader.h"
+#include "entry/gui/ReceiptThumbnailLoader.h"
 
-#include "ImageCodec.h"
-#include "RecordFile.h"
-#include "Trace.h"
+#include "images/ImageCodec.h"
+#include "core/RecordFile.h"
+#include "platform/Trace.h"
 
 #include <QMetaObject>
 

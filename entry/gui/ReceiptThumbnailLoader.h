@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpenseEditor.h"
+#include "entry/gui/ExpenseEditor.h"
 
 #include <QImage>
 #include <QObject>

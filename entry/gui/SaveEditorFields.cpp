@@ -1,12 +1,12 @@
-#include "SaveEditorFields.h"
+#include "entry/gui/SaveEditorFields.h"
 
-#include "EditorTexts.h"
-#include "ExpenseEditorDialog.h"
-#include "ForeignAmount.h"
-#include "Locale.h"
-#include "MainSettingsSheet.h"
-#include "Money.h"
-#include "UserPrompt.h"
+#include "entry/gui/EditorTexts.h"
+#include "entry/gui/ExpenseEditorDialog.h"
+#include "entry/ForeignAmount.h"
+#include "platform/Locale.h"
+#include "settings/gui/MainSettingsSheet.h"
+#include "settings/Money.h"
+#include "platform/UserPrompt.h"
 
 #include <QComboBox>
 #include <QDateEdit>

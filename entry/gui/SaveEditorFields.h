@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExpenseEditor.h"
-#include "HResult.h"
+#include "entry/gui/ExpenseEditor.h"
+#include "platform/HResult.h"
 
 namespace fdx {
 

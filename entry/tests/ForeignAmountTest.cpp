@@ -1,8 +1,8 @@
-#include "ForeignAmount.h"
+#include "entry/ForeignAmount.h"
 
-#include "ExchangeRates.h"
-#include "RecordingPrompt.h"
-#include "TempEnvironment.h"
+#include "settings/ExchangeRates.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 namespace fdx {
 namespace {

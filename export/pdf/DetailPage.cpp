@@ -1,16 +1,16 @@
-#include "DetailPage.h"
+#include "export/pdf/DetailPage.h"
 
-#include "PdfImageObjects.h"
-#include "PdfImagePlacement.h"
-#include "PdfStandardObjects.h"
-#include "PdfTextStyles.h"
-#include "PlaceholderReceipt.h"
-#include "RecordFile.h"
-#include "ReportCells.h"
-#include "ReportFieldText.h"
-#include "ReportLayout.h"
-#include "Trace.h"
-#include "WrapText.h"
+#include "export/pdf/PdfImageObjects.h"
+#include "export/pdf/PdfImagePlacement.h"
+#include "export/pdf/PdfStandardObjects.h"
+#include "export/pdf/PdfTextStyles.h"
+#include "images/PlaceholderReceipt.h"
+#include "core/RecordFile.h"
+#include "export/pdf/ReportCells.h"
+#include "export/pdf/ReportFieldText.h"
+#include "export/pdf/ReportLayout.h"
+#include "platform/Trace.h"
+#include "export/pdf/WrapText.h"
 
 #include <vector>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExpenseRecord.h"
-#include "HResult.h"
-#include "PdfWriter.h"
+#include "core/ExpenseRecord.h"
+#include "platform/HResult.h"
+#include "export/pdf/PdfWriter.h"
 
 #include <cstdint>
 

@@ -1,15 +1,15 @@
-#include "ExportPdfReport.h"
+#include "export/pdf/ExportPdfReport.h"
 
-#include "DetailPage.h"
-#include "PdfImageObjects.h"
-#include "PdfStandardObjects.h"
-#include "ReportLayout.h"
-#include "ReportOutputProbe.h"
-#include "ReportSettings.h"
-#include "SettingsStore.h"
-#include "SummaryPages.h"
-#include "Trace.h"
-#include "UserPrompt.h"
+#include "export/pdf/DetailPage.h"
+#include "export/pdf/PdfImageObjects.h"
+#include "export/pdf/PdfStandardObjects.h"
+#include "export/pdf/ReportLayout.h"
+#include "export/ReportOutputProbe.h"
+#include "export/pdf/ReportSettings.h"
+#include "settings/SettingsStore.h"
+#include "export/pdf/SummaryPages.h"
+#include "platform/Trace.h"
+#include "platform/UserPrompt.h"
 
 #include <QIODevice>
 #include <QString>

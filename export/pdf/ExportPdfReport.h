@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ExpenseList.h"
-#include "HResult.h"
-#include "PdfWriter.h"
-#include "Progress.h"
+#include "core/ExpenseList.h"
+#include "platform/HResult.h"
+#include "export/pdf/PdfWriter.h"
+#include "platform/Progress.h"
 
 #include <QStringView>
 

@@ -1,6 +1,6 @@
-#include "PdfDrawing.h"
+#include "export/pdf/PdfDrawing.h"
 
-#include "PdfFormat.h"
+#include "export/pdf/PdfFormat.h"
 
 #include <charconv>
 

@@ -1,4 +1,4 @@
-#include "PdfFormat.h"
+#include "export/pdf/PdfFormat.h"
 
 #include <cstdio>
 

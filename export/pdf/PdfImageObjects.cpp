@@ -1,9 +1,9 @@
-#include "PdfImageObjects.h"
+#include "export/pdf/PdfImageObjects.h"
 
-#include "ImageCodec.h"
-#include "InputFile.h"
-#include "PdfFormat.h"
-#include "Trace.h"
+#include "images/ImageCodec.h"
+#include "images/InputFile.h"
+#include "export/pdf/PdfFormat.h"
+#include "platform/Trace.h"
 
 namespace fdx {
 

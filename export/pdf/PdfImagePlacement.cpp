@@ -1,6 +1,6 @@
-#include "PdfImagePlacement.h"
+#include "export/pdf/PdfImagePlacement.h"
 
-#include "PdfFormat.h"
+#include "export/pdf/PdfFormat.h"
 
 namespace fdx {
 

@@ -1,8 +1,8 @@
-#include "PdfStandardObjects.h"
+#include "export/pdf/PdfStandardObjects.h"
 
-#include "PdfFormat.h"
-#include "TextCodec.h"
-#include "Trace.h"
+#include "export/pdf/PdfFormat.h"
+#include "platform/TextCodec.h"
+#include "platform/Trace.h"
 
 namespace fdx {
 

@@ -1,4 +1,4 @@
-#include "PdfStringEscape.h"
+#include "export/pdf/PdfStringEscape.h"
 
 namespace fdx {
 

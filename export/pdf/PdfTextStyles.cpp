@@ -1,9 +1,9 @@
-#include "PdfTextStyles.h"
+#include "export/pdf/PdfTextStyles.h"
 
-#include "PdfDrawing.h"
-#include "PdfFormat.h"
-#include "PdfStringEscape.h"
-#include "TextCodec.h"
+#include "export/pdf/PdfDrawing.h"
+#include "export/pdf/PdfFormat.h"
+#include "export/pdf/PdfStringEscape.h"
+#include "platform/TextCodec.h"
 
 #include <cstdlib>
 

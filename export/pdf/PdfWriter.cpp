@@ -1,6 +1,6 @@
-#include "PdfWriter.h"
+#include "export/pdf/PdfWriter.h"
 
-#include "PdfFormat.h"
+#include "export/pdf/PdfFormat.h"
 
 #include <cstdarg>
 #include <cstdio>

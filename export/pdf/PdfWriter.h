@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HResult.h"
-#include "OutputFile.h"
-#include "SettingsTable.h"
+#include "platform/HResult.h"
+#include "export/OutputFile.h"
+#include "settings/SettingsTable.h"
 
 #include <QByteArray>
 #include <QStringView>

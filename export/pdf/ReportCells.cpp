@@ -1,6 +1,6 @@
-#include "ReportCells.h"
+#include "export/pdf/ReportCells.h"
 
-#include "ReportLayout.h"
+#include "export/pdf/ReportLayout.h"
 
 namespace fdx {
 

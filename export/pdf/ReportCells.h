@@ -1,8 +1,8 @@
 #pragma once
 
-#include "HResult.h"
-#include "PdfDrawing.h"
-#include "PdfWriter.h"
+#include "platform/HResult.h"
+#include "export/pdf/PdfDrawing.h"
+#include "export/pdf/PdfWriter.h"
 
 #include <QByteArray>
 

@@ -1,10 +1,10 @@
-#include "ReportFieldText.h"
+#include "export/pdf/ReportFieldText.h"
 
-#include "Money.h"
-#include "PdfFormat.h"
-#include "SanitizeReportText.h"
-#include "SettingsStore.h"
-#include "SettingsTable.h"
+#include "settings/Money.h"
+#include "export/pdf/PdfFormat.h"
+#include "export/SanitizeReportText.h"
+#include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 
 namespace fdx {
 

@@ -1,6 +1,6 @@
-#include "ReportLogo.h"
+#include "export/pdf/ReportLogo.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
-#include "ReportSettings.h"
+#include "export/pdf/ReportSettings.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

@@ -1,11 +1,11 @@
-#include "SummaryPages.h"
+#include "export/pdf/SummaryPages.h"
 
-#include "PdfImagePlacement.h"
-#include "PdfStandardObjects.h"
-#include "PdfTextStyles.h"
-#include "ReportCells.h"
-#include "ReportFieldText.h"
-#include "ReportLayout.h"
+#include "export/pdf/PdfImagePlacement.h"
+#include "export/pdf/PdfStandardObjects.h"
+#include "export/pdf/PdfTextStyles.h"
+#include "export/pdf/ReportCells.h"
+#include "export/pdf/ReportFieldText.h"
+#include "export/pdf/ReportLayout.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ExpenseList.h"
-#include "HResult.h"
-#include "PdfWriter.h"
-#include "ReportProgress.h"
-#include "ReportSettings.h"
+#include "core/ExpenseList.h"
+#include "platform/HResult.h"
+#include "export/pdf/PdfWriter.h"
+#include "export/ReportProgress.h"
+#include "export/pdf/ReportSettings.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "WrapText.h"
+#include "export/pdf/WrapText.h"
 
 #include <algorithm>
 #include <new>

@@ -1,6 +1,6 @@
-#include "ChartWorkbookParts.h"
-#include "OpenXmlNames.h"
-#include "PackageElements.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "export/xlsx/OpenXmlNames.h"
+#include "export/xlsx/PackageElements.h"
 
 namespace fdx {
 

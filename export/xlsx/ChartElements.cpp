@@ -1,5 +1,5 @@
-#include "ChartElements.h"
-#include "OpenXmlNames.h"
+#include "export/xlsx/ChartElements.h"
+#include "export/xlsx/OpenXmlNames.h"
 
 namespace fdx {
 

@@ -1,7 +1,7 @@
-#include "ChartPartWriter.h"
+#include "export/xlsx/ChartPartWriter.h"
 
-#include "ChartWorkbookParts.h"
-#include "TempPart.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "export/xlsx/TempPart.h"
 
 namespace fdx {
 

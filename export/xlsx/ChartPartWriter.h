@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OutputFile.h"
-#include "XlsxPartWriter.h"
+#include "export/OutputFile.h"
+#include "export/xlsx/XlsxPartWriter.h"
 
 #include <QString>
 #include <QStringView>

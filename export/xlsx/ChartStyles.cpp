@@ -1,6 +1,6 @@
-#include "ChartWorkbookParts.h"
-#include "PackageElements.h"
-#include "StyleElements.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "export/xlsx/PackageElements.h"
+#include "export/xlsx/StyleElements.h"
 
 namespace fdx {
 

@@ -1,5 +1,5 @@
-#include "ChartWorkbookParts.h"
-#include "PackageElements.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "export/xlsx/PackageElements.h"
 
 namespace fdx {
 

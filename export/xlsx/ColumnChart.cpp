@@ -1,6 +1,6 @@
-#include "ChartElements.h"
-#include "ChartWorkbookParts.h"
-#include "DecimalText.h"
+#include "export/xlsx/ChartElements.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "export/xlsx/DecimalText.h"
 
 namespace fdx {
 

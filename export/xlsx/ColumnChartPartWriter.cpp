@@ -1,8 +1,8 @@
-#include "ColumnChartPartWriter.h"
+#include "export/xlsx/ColumnChartPartWriter.h"
 
-#include "ChartWorkbookParts.h"
-#include "SystemTime.h"
-#include "TempPart.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "platform/SystemTime.h"
+#include "export/xlsx/TempPart.h"
 
 #include <cmath>
 

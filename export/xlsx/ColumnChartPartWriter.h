@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ChartPartWriter.h"
-#include "ExpenseList.h"
-#include "ReportProgress.h"
+#include "export/xlsx/ChartPartWriter.h"
+#include "core/ExpenseList.h"
+#include "export/ReportProgress.h"
 
 namespace fdx {
 

@@ -1,6 +1,6 @@
-#include "DataWorkbookParts.h"
-#include "OpenXmlNames.h"
-#include "PackageElements.h"
+#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/OpenXmlNames.h"
+#include "export/xlsx/PackageElements.h"
 
 namespace fdx {
 

@@ -1,7 +1,7 @@
-#include "DataPartWriter.h"
+#include "export/xlsx/DataPartWriter.h"
 
-#include "SummarySheet.h"
-#include "TempPart.h"
+#include "export/xlsx/SummarySheet.h"
+#include "export/xlsx/TempPart.h"
 
 namespace fdx {
 

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "DataWorkbookParts.h"
-#include "ExpenseList.h"
-#include "OutputFile.h"
-#include "PivotValues.h"
-#include "ReportProgress.h"
-#include "SummarySettings.h"
-#include "XlsxPartWriter.h"
+#include "export/xlsx/DataWorkbookParts.h"
+#include "core/ExpenseList.h"
+#include "export/OutputFile.h"
+#include "export/xlsx/PivotValues.h"
+#include "export/ReportProgress.h"
+#include "export/xlsx/SummarySettings.h"
+#include "export/xlsx/XlsxPartWriter.h"
 
 #include <cstdint>
 

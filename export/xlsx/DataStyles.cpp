@@ -1,6 +1,6 @@
-#include "DataWorkbookParts.h"
-#include "PackageElements.h"
-#include "StyleElements.h"
+#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/PackageElements.h"
+#include "export/xlsx/StyleElements.h"
 
 namespace fdx {
 

@@ -1,5 +1,5 @@
-#include "DataWorkbookParts.h"
-#include "PackageElements.h"
+#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/PackageElements.h"
 
 namespace fdx {
 

@@ -1,11 +1,11 @@
-#include "ExportXlsxChart.h"
+#include "export/xlsx/ExportXlsxChart.h"
 
-#include "AppPaths.h"
-#include "ChartWorkbookParts.h"
-#include "ColumnChartPartWriter.h"
-#include "PieChartPartWriter.h"
-#include "TempPart.h"
-#include "ZipWriter.h"
+#include "core/AppPaths.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "export/xlsx/ColumnChartPartWriter.h"
+#include "export/xlsx/PieChartPartWriter.h"
+#include "export/xlsx/TempPart.h"
+#include "export/zip/ZipWriter.h"
 
 #include <memory>
 

@@ -1,15 +1,15 @@
-#include "ExportXlsxData.h"
+#include "export/xlsx/ExportXlsxData.h"
 
-#include "AppPaths.h"
-#include "DataPartWriter.h"
-#include "ImageCodec.h"
-#include "PlaceholderReceipt.h"
-#include "RecordFile.h"
-#include "ReportOutputProbe.h"
-#include "TempPart.h"
-#include "Trace.h"
-#include "UserPrompt.h"
-#include "ZipWriter.h"
+#include "core/AppPaths.h"
+#include "export/xlsx/DataPartWriter.h"
+#include "images/ImageCodec.h"
+#include "images/PlaceholderReceipt.h"
+#include "core/RecordFile.h"
+#include "export/ReportOutputProbe.h"
+#include "export/xlsx/TempPart.h"
+#include "platform/Trace.h"
+#include "platform/UserPrompt.h"
+#include "export/zip/ZipWriter.h"
 
 // The package, in the order of its entries:
 //

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExpenseList.h"
-#include "HResult.h"
-#include "Progress.h"
+#include "core/ExpenseList.h"
+#include "platform/HResult.h"
+#include "platform/Progress.h"
 
 #include <QStringView>
 

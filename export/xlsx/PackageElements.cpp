@@ -1,6 +1,6 @@
-#include "PackageElements.h"
+#include "export/xlsx/PackageElements.h"
 
-#include "OpenXmlNames.h"
+#include "export/xlsx/OpenXmlNames.h"
 
 namespace fdx {
 

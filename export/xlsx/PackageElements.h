@@ -1,6 +1,6 @@
 #pragma once
 
-#include "XmlEmitter.h"
+#include "export/xlsx/XmlEmitter.h"
 
 #include <QStringView>
 

@@ -1,9 +1,9 @@
-#include "PieChartPartWriter.h"
+#include "export/xlsx/PieChartPartWriter.h"
 
-#include "ChartWorkbookParts.h"
-#include "PivotValues.h"
-#include "RecordValues.h"
-#include "TempPart.h"
+#include "export/xlsx/ChartWorkbookParts.h"
+#include "export/xlsx/PivotValues.h"
+#include "export/xlsx/RecordValues.h"
+#include "export/xlsx/TempPart.h"
 
 namespace fdx {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ChartPartWriter.h"
-#include "ExpenseList.h"
-#include "ReportProgress.h"
-#include "SettingsTable.h"
+#include "export/xlsx/ChartPartWriter.h"
+#include "core/ExpenseList.h"
+#include "export/ReportProgress.h"
+#include "settings/SettingsTable.h"
 
 namespace fdx {
 

@@ -1,6 +1,6 @@
-#include "PivotValues.h"
+#include "export/xlsx/PivotValues.h"
 
-#include "RecordValues.h"
+#include "export/xlsx/RecordValues.h"
 
 namespace fdx {
 

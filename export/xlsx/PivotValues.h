@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExpenseList.h"
-#include "HResult.h"
-#include "SettingsTable.h"
+#include "core/ExpenseList.h"
+#include "platform/HResult.h"
+#include "settings/SettingsTable.h"
 
 #include <QHash>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "DataWorkbookParts.h"
-#include "OpenXmlNames.h"
+#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/OpenXmlNames.h"
 
 namespace fdx {
 

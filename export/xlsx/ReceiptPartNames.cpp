@@ -1,4 +1,4 @@
-#include "DataWorkbookParts.h"
+#include "export/xlsx/DataWorkbookParts.h"
 
 namespace fdx {
 

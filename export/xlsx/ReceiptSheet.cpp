@@ -1,5 +1,5 @@
-#include "DataWorkbookParts.h"
-#include "WorksheetStart.h"
+#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/WorksheetStart.h"
 
 namespace fdx {
 

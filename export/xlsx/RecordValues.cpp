@@ -1,4 +1,4 @@
-#include "RecordValues.h"
+#include "export/xlsx/RecordValues.h"
 
 namespace fdx {
 

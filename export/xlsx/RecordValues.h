@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExpenseRecord.h"
-#include "SettingsTable.h"
+#include "core/ExpenseRecord.h"
+#include "settings/SettingsTable.h"
 
 #include <QString>
 

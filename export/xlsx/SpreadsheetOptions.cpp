@@ -1,6 +1,6 @@
-#include "SpreadsheetOptions.h"
+#include "export/xlsx/SpreadsheetOptions.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

@@ -1,4 +1,4 @@
-#include "StyleElements.h"
+#include "export/xlsx/StyleElements.h"
 
 namespace fdx {
 

@@ -1,6 +1,6 @@
-#include "SummaryCells.h"
+#include "export/xlsx/SummaryCells.h"
 
-#include "DecimalText.h"
+#include "export/xlsx/DecimalText.h"
 
 namespace fdx {
 

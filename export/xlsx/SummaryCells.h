@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SystemTime.h"
-#include "XmlEmitter.h"
+#include "platform/SystemTime.h"
+#include "export/xlsx/XmlEmitter.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "SummarySettings.h"
+#include "export/xlsx/SummarySettings.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

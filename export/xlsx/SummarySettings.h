@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HResult.h"
-#include "SettingsTable.h"
+#include "platform/HResult.h"
+#include "settings/SettingsTable.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "SummarySheet.h"
+#include "export/xlsx/SummarySheet.h"
 
-#include "Money.h"
-#include "SummaryCells.h"
-#include "WorksheetStart.h"
+#include "settings/Money.h"
+#include "export/xlsx/SummaryCells.h"
+#include "export/xlsx/WorksheetStart.h"
 
 namespace fdx {
 

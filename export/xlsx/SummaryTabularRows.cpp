@@ -1,7 +1,7 @@
-#include "RecordValues.h"
-#include "SanitizeReportText.h"
-#include "SummaryCells.h"
-#include "SummarySheet.h"
+#include "export/xlsx/RecordValues.h"
+#include "export/SanitizeReportText.h"
+#include "export/xlsx/SummaryCells.h"
+#include "export/xlsx/SummarySheet.h"
 
 namespace fdx {
 

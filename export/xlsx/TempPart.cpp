@@ -1,6 +1,6 @@
-#include "TempPart.h"
+#include "export/xlsx/TempPart.h"
 
-#include "AppPaths.h"
+#include "core/AppPaths.h"
 
 #include <QFile>
 

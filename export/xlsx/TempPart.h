@@ -1,9 +1,9 @@
 #pragma once
 
-#include "HResult.h"
-#include "OutputFile.h"
-#include "XmlEmitter.h"
-#include "ZipWriter.h"
+#include "platform/HResult.h"
+#include "export/OutputFile.h"
+#include "export/xlsx/XmlEmitter.h"
+#include "export/zip/ZipWriter.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,6 +1,6 @@
-#include "WorksheetStart.h"
+#include "export/xlsx/WorksheetStart.h"
 
-#include "OpenXmlNames.h"
+#include "export/xlsx/OpenXmlNames.h"
 
 namespace fdx {
 

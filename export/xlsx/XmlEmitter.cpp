@@ -1,4 +1,4 @@
-#include "XmlEmitter.h"
+#include "export/xlsx/XmlEmitter.h"
 
 namespace fdx {
 

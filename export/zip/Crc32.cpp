@@ -1,4 +1,4 @@
-#include "ZipWriter.h"
+#include "export/zip/ZipWriter.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
-#include "ZipWriter.h"
+#include "export/zip/ZipWriter.h"
 
-#include "TextCodec.h"
+#include "platform/TextCodec.h"
 
 #include <QFile>
 

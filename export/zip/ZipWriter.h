@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HResult.h"
-#include "OutputFile.h"
+#include "platform/HResult.h"
+#include "export/OutputFile.h"
 
 #include <QByteArray>
 #include <QString>

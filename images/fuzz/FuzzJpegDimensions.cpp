@@ -1,7 +1,7 @@
 // Bytes of any kind read the ways the program reads a picture: its size from the header,
 // a full decode, and a quarter turn. Whatever succeeds must agree with the rest.
-#include "ImageCodec.h"
-#include "Trace.h"
+#include "images/ImageCodec.h"
+#include "platform/Trace.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,5 +1,5 @@
-#include "Bitmap.h"
-#include "ImageCodec.h"
+#include "images/Bitmap.h"
+#include "images/ImageCodec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "InputFile.h"
-#include "ImageCodec.h"
-#include "TempEnvironment.h"
-#include "Trace.h"
+#include "images/InputFile.h"
+#include "images/ImageCodec.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "platform/Trace.h"
 
 #include <QDir>
 

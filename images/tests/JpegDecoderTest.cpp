@@ -1,5 +1,5 @@
-#include "ImageCodec.h"
-#include "TestJpegs.h"
+#include "images/ImageCodec.h"
+#include "images/tests/TestJpegs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ImageCodec.h"
-#include "TestJpegs.h"
-#include "Trace.h"
+#include "images/ImageCodec.h"
+#include "images/tests/TestJpegs.h"
+#include "platform/Trace.h"
 
 #include <gtest/gtest.h>
 

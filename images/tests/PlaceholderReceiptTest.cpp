@@ -1,5 +1,5 @@
-#include "PlaceholderReceipt.h"
-#include "ImageCodec.h"
+#include "images/PlaceholderReceipt.h"
+#include "images/ImageCodec.h"
 
 #include <gtest/gtest.h>
 

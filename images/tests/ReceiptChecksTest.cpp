@@ -1,9 +1,9 @@
-#include "ReceiptChecks.h"
+#include "images/ReceiptChecks.h"
 
-#include "RecordingPrompt.h"
-#include "SettingsStore.h"
-#include "TempEnvironment.h"
-#include "TestJpegs.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/SettingsStore.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "images/tests/TestJpegs.h"
 
 #include <turbojpeg.h>
 

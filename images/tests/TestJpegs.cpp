@@ -1,6 +1,6 @@
-#include "TestJpegs.h"
+#include "images/tests/TestJpegs.h"
 
-#include "Trace.h"
+#include "platform/Trace.h"
 
 #include <QFile>
 #include <QPainter>

@@ -2,9 +2,9 @@
 //   fdx_make_placeholder_receipt <output.jpg>
 // It needs a font, so it runs a QGuiApplication (on the offscreen platform unless another
 // one is chosen).
-#include "Bitmap.h"
-#include "JpegEncoder.h"
-#include "Trace.h"
+#include "images/Bitmap.h"
+#include "images/JpegEncoder.h"
+#include "platform/Trace.h"
 
 #include <QFile>
 #include <QFontDatabase>

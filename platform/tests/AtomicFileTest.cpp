@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
+#include "platform/AtomicFile.h"
 
-#include "TempEnvironment.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
 #include <QFileInfo>

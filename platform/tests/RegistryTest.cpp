@@ -1,6 +1,6 @@
-#include "Registry.h"
+#include "platform/Registry.h"
 
-#include "TempEnvironment.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
 #include <QFile>

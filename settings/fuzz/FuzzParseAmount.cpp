@@ -1,6 +1,6 @@
 // Any text typed or recognised as an amount: it parses or fails, and what parses formats
 // and reads back as the same amount.
-#include "Money.h"
+#include "settings/Money.h"
 
 #include <QString>
 

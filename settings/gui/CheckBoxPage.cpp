@@ -1,6 +1,6 @@
-#include "CheckBoxPage.h"
+#include "settings/gui/CheckBoxPage.h"
 
-#include "PageColumn.h"
+#include "settings/gui/PageColumn.h"
 
 namespace fdx {
 

@@ -1,7 +1,7 @@
-#include "ColorPicker.h"
+#include "settings/gui/ColorPicker.h"
 
-#include "ColorSwatch.h"
-#include "SoftKeyBar.h"
+#include "settings/gui/ColorSwatch.h"
+#include "widgets/SoftKeyBar.h"
 
 #include <QGridLayout>
 #include <QLabel>

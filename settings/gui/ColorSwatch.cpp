@@ -1,4 +1,4 @@
-#include "ColorSwatch.h"
+#include "settings/gui/ColorSwatch.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>

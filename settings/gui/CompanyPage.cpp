@@ -1,7 +1,7 @@
-#include "CompanyPage.h"
+#include "settings/gui/CompanyPage.h"
 
-#include "PageColumn.h"
-#include "SettingsStore.h"
+#include "settings/gui/PageColumn.h"
+#include "settings/SettingsStore.h"
 
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
-#include "ExchangeRatePage.h"
+#include "settings/gui/ExchangeRatePage.h"
 
-#include "CurrencyCodes.h"
-#include "ExchangeRates.h"
-#include "Locale.h"
-#include "NumberText.h"
-#include "ScrollablePage.h"
-#include "SettingsStore.h"
+#include "settings/CurrencyCodes.h"
+#include "settings/ExchangeRates.h"
+#include "platform/Locale.h"
+#include "platform/NumberText.h"
+#include "settings/gui/ScrollablePage.h"
+#include "settings/SettingsStore.h"
 
 #include <QComboBox>
 #include <QGridLayout>

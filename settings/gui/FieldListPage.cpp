@@ -1,9 +1,9 @@
-#include "FieldListPage.h"
+#include "settings/gui/FieldListPage.h"
 
-#include "SettingsStore.h"
-#include "TapAndHold.h"
-#include "UserPrompt.h"
-#include "ValueLists.h"
+#include "settings/SettingsStore.h"
+#include "widgets/TapAndHold.h"
+#include "platform/UserPrompt.h"
+#include "settings/ValueLists.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
-#include "HomeCurrencyPage.h"
+#include "settings/gui/HomeCurrencyPage.h"
 
-#include "Money.h"
-#include "PageColumn.h"
-#include "UserPrompt.h"
+#include "settings/Money.h"
+#include "settings/gui/PageColumn.h"
+#include "platform/UserPrompt.h"
 
 #include <QLabel>
 #include <QProcess>

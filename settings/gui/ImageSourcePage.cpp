@@ -1,8 +1,8 @@
-#include "ImageSourcePage.h"
+#include "settings/gui/ImageSourcePage.h"
 
-#include "PageColumn.h"
-#include "SettingsStore.h"
-#include "UserPrompt.h"
+#include "settings/gui/PageColumn.h"
+#include "settings/SettingsStore.h"
+#include "platform/UserPrompt.h"
 
 #include <QButtonGroup>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsPage.h"
+#include "settings/gui/SettingsPage.h"
 
 class QButtonGroup;
 class QComboBox;

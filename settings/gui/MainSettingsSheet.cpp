@@ -1,12 +1,12 @@
-#include "MainSettingsSheet.h"
+#include "settings/gui/MainSettingsSheet.h"
 
-#include "CompanyPage.h"
-#include "ExchangeRatePage.h"
-#include "FieldListPage.h"
-#include "HomeCurrencyPage.h"
-#include "ImageSourcePage.h"
-#include "PersonalPage.h"
-#include "TabIcons.h"
+#include "settings/gui/CompanyPage.h"
+#include "settings/gui/ExchangeRatePage.h"
+#include "settings/gui/FieldListPage.h"
+#include "settings/gui/HomeCurrencyPage.h"
+#include "settings/gui/ImageSourcePage.h"
+#include "settings/gui/PersonalPage.h"
+#include "widgets/TabIcons.h"
 
 #include <QCoreApplication>
 #include <QSize>

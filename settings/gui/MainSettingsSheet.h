@@ -1,7 +1,7 @@
 #pragma once
 
-#include "HResult.h"
-#include "SettingsSheet.h"
+#include "platform/HResult.h"
+#include "settings/gui/SettingsSheet.h"
 
 #include <QStringView>
 

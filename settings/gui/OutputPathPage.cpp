@@ -1,7 +1,7 @@
-#include "OutputPathPage.h"
+#include "settings/gui/OutputPathPage.h"
 
-#include "PageColumn.h"
-#include "SettingsStore.h"
+#include "settings/gui/PageColumn.h"
+#include "settings/SettingsStore.h"
 
 #include <QLineEdit>
 

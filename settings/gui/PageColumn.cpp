@@ -1,7 +1,7 @@
-#include "PageColumn.h"
+#include "settings/gui/PageColumn.h"
 
-#include "ScrollablePage.h"
-#include "SettingsPage.h"
+#include "settings/gui/ScrollablePage.h"
+#include "settings/gui/SettingsPage.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,9 +1,9 @@
-#include "PdfColorsPage.h"
+#include "settings/gui/PdfColorsPage.h"
 
-#include "ColorPicker.h"
-#include "ColorSwatch.h"
-#include "ScrollablePage.h"
-#include "SettingsStore.h"
+#include "settings/gui/ColorPicker.h"
+#include "settings/gui/ColorSwatch.h"
+#include "settings/gui/ScrollablePage.h"
+#include "settings/SettingsStore.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "PdfFieldsPage.h"
+#include "settings/gui/PdfFieldsPage.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QHeaderView>
 #include <QLabel>

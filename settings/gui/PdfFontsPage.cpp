@@ -1,7 +1,7 @@
-#include "PdfFontsPage.h"
+#include "settings/gui/PdfFontsPage.h"
 
-#include "PageColumn.h"
-#include "SettingsStore.h"
+#include "settings/gui/PageColumn.h"
+#include "settings/SettingsStore.h"
 
 #include <QComboBox>
 #include <QLineEdit>

@@ -1,11 +1,11 @@
-#include "PdfReportSheet.h"
+#include "settings/gui/PdfReportSheet.h"
 
-#include "CheckBoxPage.h"
-#include "OutputPathPage.h"
-#include "PdfColorsPage.h"
-#include "PdfFieldsPage.h"
-#include "PdfFontsPage.h"
-#include "SettingsSheet.h"
+#include "settings/gui/CheckBoxPage.h"
+#include "settings/gui/OutputPathPage.h"
+#include "settings/gui/PdfColorsPage.h"
+#include "settings/gui/PdfFieldsPage.h"
+#include "settings/gui/PdfFontsPage.h"
+#include "settings/gui/SettingsSheet.h"
 
 #include <QCoreApplication>
 

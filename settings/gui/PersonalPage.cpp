@@ -1,7 +1,7 @@
-#include "PersonalPage.h"
+#include "settings/gui/PersonalPage.h"
 
-#include "PageColumn.h"
-#include "SettingsStore.h"
+#include "settings/gui/PageColumn.h"
+#include "settings/SettingsStore.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingsPage.h"
-#include "SettingsTable.h"
+#include "settings/gui/SettingsPage.h"
+#include "settings/SettingsTable.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "ScrollablePage.h"
+#include "settings/gui/ScrollablePage.h"
 
 namespace fdx {
 

@@ -1,6 +1,6 @@
-#include "SettingCheckBoxes.h"
+#include "settings/gui/SettingCheckBoxes.h"
 
-#include "SettingsStore.h"
+#include "settings/SettingsStore.h"
 
 #include <QCheckBox>
 

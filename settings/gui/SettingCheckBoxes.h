@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SettingsTable.h"
+#include "settings/SettingsTable.h"
 
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "SettingsPage.h"
+#include "settings/gui/SettingsPage.h"
 
 namespace fdx {
 

@@ -1,7 +1,7 @@
-#include "SettingsSheet.h"
+#include "settings/gui/SettingsSheet.h"
 
-#include "SettingsPage.h"
-#include "SoftKeyBar.h"
+#include "settings/gui/SettingsPage.h"
+#include "widgets/SoftKeyBar.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>

@@ -1,7 +1,7 @@
-#include "SheetSummaryPage.h"
+#include "settings/gui/SheetSummaryPage.h"
 
-#include "PageColumn.h"
-#include "SettingsStore.h"
+#include "settings/gui/PageColumn.h"
+#include "settings/SettingsStore.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

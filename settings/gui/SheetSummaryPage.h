@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SettingCheckBoxes.h"
-#include "SettingsPage.h"
+#include "settings/gui/SettingCheckBoxes.h"
+#include "settings/gui/SettingsPage.h"
 
 class QComboBox;
 class QRadioButton;

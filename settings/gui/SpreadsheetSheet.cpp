@@ -1,9 +1,9 @@
-#include "SpreadsheetSheet.h"
+#include "settings/gui/SpreadsheetSheet.h"
 
-#include "CheckBoxPage.h"
-#include "OutputPathPage.h"
-#include "SettingsSheet.h"
-#include "SheetSummaryPage.h"
+#include "settings/gui/CheckBoxPage.h"
+#include "settings/gui/OutputPathPage.h"
+#include "settings/gui/SettingsSheet.h"
+#include "settings/gui/SheetSummaryPage.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "CurrencyCodes.h"
+#include "settings/CurrencyCodes.h"
 
 #include <QString>
 #include <QStringList>

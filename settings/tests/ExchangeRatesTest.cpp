@@ -1,7 +1,7 @@
-#include "ExchangeRates.h"
+#include "settings/ExchangeRates.h"
 
-#include "SettingsTestSupport.h"
-#include "TempEnvironment.h"
+#include "settings/tests/SettingsTestSupport.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 namespace fdx {
 namespace {

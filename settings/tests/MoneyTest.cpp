@@ -1,6 +1,6 @@
-#include "Money.h"
+#include "settings/Money.h"
 
-#include "Locale.h"
+#include "platform/Locale.h"
 
 #include <QLocale>
 

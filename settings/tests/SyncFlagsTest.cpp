@@ -1,7 +1,7 @@
-#include "SyncFlags.h"
+#include "settings/SyncFlags.h"
 
-#include "SettingsTestSupport.h"
-#include "TempEnvironment.h"
+#include "settings/tests/SettingsTestSupport.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 namespace fdx {
 namespace {

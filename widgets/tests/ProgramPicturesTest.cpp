@@ -1,6 +1,6 @@
-#include "ProgramPictures.h"
+#include "widgets/ProgramPictures.h"
 
-#include "TestApplication.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QImage>
 

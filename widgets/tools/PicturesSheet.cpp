@@ -2,7 +2,7 @@
 // pixel, on one sheet, so the set can be checked by eye after a change.
 // Usage: fdx_pictures_sheet [file]
 
-#include "ProgramPictures.h"
+#include "widgets/ProgramPictures.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "AmountField.h"
+#include "entry/gui/AmountField.h"
 
-#include "TestApplication.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QInputMethodEvent>
 #include <QLineEdit>

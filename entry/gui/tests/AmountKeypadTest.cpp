@@ -1,7 +1,7 @@
-#include "AmountKeypad.h"
-#include "AmountField.h"
+#include "entry/gui/AmountKeypad.h"
+#include "entry/gui/AmountField.h"
 
-#include "TestApplication.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QDialog>
 #include <QLineEdit>

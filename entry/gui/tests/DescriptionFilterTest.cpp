@@ -1,6 +1,6 @@
-#include "DescriptionFilter.h"
+#include "entry/gui/DescriptionFilter.h"
 
-#include "TestApplication.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QAction>
 #include <QApplication>

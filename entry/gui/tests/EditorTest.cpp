@@ -1,8 +1,8 @@
-#include "EditorTest.h"
+#include "entry/gui/tests/EditorTest.h"
 
-#include "ExpenseStore.h"
-#include "RecordFile.h"
-#include "SystemTime.h"
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
+#include "platform/SystemTime.h"
 
 #include <QApplication>
 #include <QPushButton>

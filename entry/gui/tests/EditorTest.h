@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ExpenseEditor.h"
-#include "ExpenseEditorDialog.h"
+#include "entry/gui/ExpenseEditor.h"
+#include "entry/gui/ExpenseEditorDialog.h"
 
-#include "RecordBuilders.h"
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QByteArray>
 #include <QSize>

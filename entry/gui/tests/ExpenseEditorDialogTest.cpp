@@ -1,12 +1,12 @@
-#include "EditorTest.h"
+#include "entry/gui/tests/EditorTest.h"
 
-#include "DescriptionFilter.h"
-#include "EditorTexts.h"
-#include "ExpenseStore.h"
-#include "FieldHelpBalloon.h"
-#include "FieldHelpTexts.h"
-#include "ReceiptButton.h"
-#include "ValueLists.h"
+#include "entry/gui/DescriptionFilter.h"
+#include "entry/gui/EditorTexts.h"
+#include "core/ExpenseStore.h"
+#include "entry/gui/FieldHelpBalloon.h"
+#include "entry/gui/FieldHelpTexts.h"
+#include "entry/gui/ReceiptButton.h"
+#include "settings/ValueLists.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,11 +1,11 @@
-#include "ExpenseEditor.h"
+#include "entry/gui/ExpenseEditor.h"
 
-#include "EditorTest.h"
+#include "entry/gui/tests/EditorTest.h"
 
-#include "ExchangeRates.h"
-#include "ExpenseStore.h"
-#include "RecordingPrompt.h"
-#include "ValueLists.h"
+#include "settings/ExchangeRates.h"
+#include "core/ExpenseStore.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/ValueLists.h"
 
 #include <QComboBox>
 #include <QDir>

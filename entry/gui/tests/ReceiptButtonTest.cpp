@@ -1,12 +1,12 @@
-#include "ReceiptButton.h"
+#include "entry/gui/ReceiptButton.h"
 
-#include "DeleteReceiptButton.h"
-#include "EditorTest.h"
-#include "PlaceholderReceipt.h"
-#include "ProgramPictures.h"
-#include "RecordFile.h"
-#include "RecordingPrompt.h"
-#include "Trace.h"
+#include "entry/gui/DeleteReceiptButton.h"
+#include "entry/gui/tests/EditorTest.h"
+#include "images/PlaceholderReceipt.h"
+#include "widgets/ProgramPictures.h"
+#include "core/RecordFile.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "platform/Trace.h"
 
 #include <QPainter>
 #include <QTest>

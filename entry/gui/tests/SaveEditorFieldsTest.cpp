@@ -1,10 +1,10 @@
-#include "SaveEditorFields.h"
+#include "entry/gui/SaveEditorFields.h"
 
-#include "EditorTest.h"
+#include "entry/gui/tests/EditorTest.h"
 
-#include "ExchangeRates.h"
-#include "MainSettingsSheet.h"
-#include "RecordingPrompt.h"
+#include "settings/ExchangeRates.h"
+#include "settings/gui/MainSettingsSheet.h"
+#include "tests/fixtures/RecordingPrompt.h"
 
 #include <QApplication>
 #include <QTabWidget>

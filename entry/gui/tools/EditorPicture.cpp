@@ -3,11 +3,11 @@
 // The expense and the settings live in a temporary folder, never the user's.
 // Usage: fdx_editor_picture [file]
 
-#include "ExpenseEditor.h"
-#include "ExpenseEditorDialog.h"
-#include "PlaceholderReceipt.h"
-#include "RecordBuilders.h"
-#include "RecordFile.h"
+#include "entry/gui/ExpenseEditor.h"
+#include "entry/gui/ExpenseEditorDialog.h"
+#include "images/PlaceholderReceipt.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "core/RecordFile.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

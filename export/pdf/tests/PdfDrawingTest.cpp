@@ -1,6 +1,6 @@
-#include "PdfDrawing.h"
+#include "export/pdf/PdfDrawing.h"
 
-#include "PdfTestSupport.h"
+#include "export/pdf/tests/PdfTestSupport.h"
 
 #include <clocale>
 #include <cstdio>

@@ -1,9 +1,9 @@
-#include "PdfImageObjects.h"
-#include "PdfImagePlacement.h"
+#include "export/pdf/PdfImageObjects.h"
+#include "export/pdf/PdfImagePlacement.h"
 
-#include "PdfTestSupport.h"
-#include "TempEnvironment.h"
-#include "Trace.h"
+#include "export/pdf/tests/PdfTestSupport.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "platform/Trace.h"
 
 #include <cerrno>
 #include <cstring>

@@ -1,6 +1,6 @@
-#include "PdfStandardObjects.h"
+#include "export/pdf/PdfStandardObjects.h"
 
-#include "PdfTestSupport.h"
+#include "export/pdf/tests/PdfTestSupport.h"
 
 namespace fdx {
 namespace {

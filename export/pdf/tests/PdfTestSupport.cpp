@@ -1,7 +1,7 @@
-#include "PdfTestSupport.h"
+#include "export/pdf/tests/PdfTestSupport.h"
 
-#include "Locale.h"
-#include "TextCodec.h"
+#include "platform/Locale.h"
+#include "platform/TextCodec.h"
 
 #include <QProcess>
 

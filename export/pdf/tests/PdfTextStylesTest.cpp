@@ -1,5 +1,5 @@
-#include "PdfTextStyles.h"
-#include "PdfStringEscape.h"
+#include "export/pdf/PdfTextStyles.h"
+#include "export/pdf/PdfStringEscape.h"
 
 #include <gtest/gtest.h>
 

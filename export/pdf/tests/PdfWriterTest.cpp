@@ -1,6 +1,6 @@
-#include "PdfWriter.h"
+#include "export/pdf/PdfWriter.h"
 
-#include "PdfTestSupport.h"
+#include "export/pdf/tests/PdfTestSupport.h"
 
 namespace fdx {
 namespace {

@@ -1,8 +1,8 @@
-#include "ExportPdfReport.h"
+#include "export/pdf/ExportPdfReport.h"
 
-#include "Locale.h"
-#include "ReportFixture.h"
-#include "SettingsStore.h"
+#include "platform/Locale.h"
+#include "export/pdf/tests/ReportFixture.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 

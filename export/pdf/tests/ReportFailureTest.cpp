@@ -1,7 +1,7 @@
-#include "ExportPdfReport.h"
+#include "export/pdf/ExportPdfReport.h"
 
-#include "ReportFixture.h"
-#include "SettingsStore.h"
+#include "export/pdf/tests/ReportFixture.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 

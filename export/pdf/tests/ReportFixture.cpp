@@ -1,7 +1,7 @@
-#include "ReportFixture.h"
+#include "export/pdf/tests/ReportFixture.h"
 
-#include "ExportPdfReport.h"
-#include "RecordFile.h"
+#include "export/pdf/ExportPdfReport.h"
+#include "core/RecordFile.h"
 
 #include <QBuffer>
 

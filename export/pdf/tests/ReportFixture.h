@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ExpenseCollection.h"
-#include "ExpenseList.h"
-#include "ExpenseRecord.h"
-#include "PdfTestSupport.h"
-#include "RecordingPrompt.h"
-#include "TempEnvironment.h"
+#include "core/ExpenseCollection.h"
+#include "core/ExpenseList.h"
+#include "core/ExpenseRecord.h"
+#include "export/pdf/tests/PdfTestSupport.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
-#include "SanitizeReportText.h"
-#include "WrapText.h"
+#include "export/SanitizeReportText.h"
+#include "export/pdf/WrapText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "DataWorkbookParts.h"
+#include "export/xlsx/DataWorkbookParts.h"
 
-#include "ExpectedXml.h"
-#include "XlsxTestSupport.h"
+#include "export/xlsx/tests/ExpectedXml.h"
+#include "export/xlsx/tests/XlsxTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "DecimalText.h"
+#include "export/xlsx/DecimalText.h"
 
 #include <gtest/gtest.h>
 

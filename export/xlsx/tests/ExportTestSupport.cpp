@@ -1,7 +1,7 @@
-#include "ExportTestSupport.h"
+#include "export/xlsx/tests/ExportTestSupport.h"
 
-#include "RecordFile.h"
-#include "XlsxTestSupport.h"
+#include "core/RecordFile.h"
+#include "export/xlsx/tests/XlsxTestSupport.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "ExportXlsxChart.h"
+#include "export/xlsx/ExportXlsxChart.h"
 
-#include "ExportTestSupport.h"
-#include "SystemTime.h"
-#include "TempEnvironment.h"
-#include "XlsxTestSupport.h"
+#include "export/xlsx/tests/ExportTestSupport.h"
+#include "platform/SystemTime.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "export/xlsx/tests/XlsxTestSupport.h"
 
 #include <QJsonArray>
 

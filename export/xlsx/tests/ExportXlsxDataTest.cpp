@@ -1,11 +1,11 @@
-#include "ExportXlsxData.h"
+#include "export/xlsx/ExportXlsxData.h"
 
-#include "ExportTestSupport.h"
-#include "PlaceholderReceipt.h"
-#include "RecordingPrompt.h"
-#include "SettingsStore.h"
-#include "TempEnvironment.h"
-#include "XlsxTestSupport.h"
+#include "export/xlsx/tests/ExportTestSupport.h"
+#include "images/PlaceholderReceipt.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/SettingsStore.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "export/xlsx/tests/XlsxTestSupport.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
-#include "XlsxTestSupport.h"
+#include "export/xlsx/tests/XlsxTestSupport.h"
 
-#include "OutputFile.h"
+#include "export/OutputFile.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ExpenseCollection.h"
-#include "ExpenseList.h"
-#include "XmlEmitter.h"
+#include "core/ExpenseCollection.h"
+#include "core/ExpenseList.h"
+#include "export/xlsx/XmlEmitter.h"
 
 #include <QByteArray>
 #include <QList>

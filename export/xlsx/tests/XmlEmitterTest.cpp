@@ -1,7 +1,7 @@
-#include "XmlEmitter.h"
+#include "export/xlsx/XmlEmitter.h"
 
-#include "FailingDevice.h"
-#include "XlsxTestSupport.h"
+#include "tests/fixtures/FailingDevice.h"
+#include "export/xlsx/tests/XlsxTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ZipWriter.h"
+#include "export/zip/ZipWriter.h"
 
-#include "FailingDevice.h"
+#include "tests/fixtures/FailingDevice.h"
 
 #include <QBuffer>
 #include <QFile>

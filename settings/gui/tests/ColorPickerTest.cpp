@@ -1,6 +1,6 @@
-#include "ColorPicker.h"
+#include "settings/gui/ColorPicker.h"
 
-#include "TestApplication.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QApplication>
 #include <QLineEdit>

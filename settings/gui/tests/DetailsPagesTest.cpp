@@ -1,7 +1,7 @@
-#include "MainSheetTest.h"
+#include "settings/gui/tests/MainSheetTest.h"
 
-#include "ProgramFolders.h"
-#include "SettingsStore.h"
+#include "platform/ProgramFolders.h"
+#include "settings/SettingsStore.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>

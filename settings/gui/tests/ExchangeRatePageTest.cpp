@@ -1,7 +1,7 @@
-#include "MainSheetTest.h"
+#include "settings/gui/tests/MainSheetTest.h"
 
-#include "ExchangeRates.h"
-#include "SettingsStore.h"
+#include "settings/ExchangeRates.h"
+#include "settings/SettingsStore.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "MainSheetTest.h"
+#include "settings/gui/tests/MainSheetTest.h"
 
-#include "RecordingPrompt.h"
-#include "SettingsStore.h"
-#include "ValueLists.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/SettingsStore.h"
+#include "settings/ValueLists.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "MainSheetTest.h"
+#include "settings/gui/tests/MainSheetTest.h"
 
-#include "RecordingPrompt.h"
+#include "tests/fixtures/RecordingPrompt.h"
 
 #include <QLabel>
 #include <QPushButton>

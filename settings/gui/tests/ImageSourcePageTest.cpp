@@ -1,7 +1,7 @@
-#include "MainSheetTest.h"
+#include "settings/gui/tests/MainSheetTest.h"
 
-#include "RecordingPrompt.h"
-#include "SettingsStore.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

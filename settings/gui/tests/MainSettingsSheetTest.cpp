@@ -1,11 +1,11 @@
-#include "MainSheetTest.h"
+#include "settings/gui/tests/MainSheetTest.h"
 
-#include "CompanyPage.h"
-#include "ExchangeRatePage.h"
-#include "FieldListPage.h"
-#include "HomeCurrencyPage.h"
-#include "ImageSourcePage.h"
-#include "PersonalPage.h"
+#include "settings/gui/CompanyPage.h"
+#include "settings/gui/ExchangeRatePage.h"
+#include "settings/gui/FieldListPage.h"
+#include "settings/gui/HomeCurrencyPage.h"
+#include "settings/gui/ImageSourcePage.h"
+#include "settings/gui/PersonalPage.h"
 
 #include <QComboBox>
 #include <QLabel>

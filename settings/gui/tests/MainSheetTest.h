@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MainSettingsSheet.h"
-#include "SheetTest.h"
+#include "settings/gui/MainSettingsSheet.h"
+#include "settings/gui/tests/SheetTest.h"
 
 namespace fdx::test {
 

@@ -1,8 +1,8 @@
-#include "PdfReportSheet.h"
-#include "ReportSheetTest.h"
+#include "settings/gui/PdfReportSheet.h"
+#include "settings/gui/tests/ReportSheetTest.h"
 
-#include "ColorSwatch.h"
-#include "ScrollablePage.h"
+#include "settings/gui/ColorSwatch.h"
+#include "settings/gui/ScrollablePage.h"
 
 #include <QApplication>
 #include <QCheckBox>

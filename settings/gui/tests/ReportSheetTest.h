@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SheetTest.h"
+#include "settings/gui/tests/SheetTest.h"
 
 #include <QCheckBox>
 

@@ -1,8 +1,8 @@
-#include "SettingsPage.h"
-#include "SettingsSheet.h"
+#include "settings/gui/SettingsPage.h"
+#include "settings/gui/SettingsSheet.h"
 
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QPushButton>
 #include <QTabWidget>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "SettingsSheet.h"
-#include "SettingsStore.h"
+#include "settings/gui/SettingsSheet.h"
+#include "settings/SettingsStore.h"
 
-#include "TempEnvironment.h"
-#include "TestApplication.h"
+#include "tests/fixtures/TempEnvironment.h"
+#include "tests/fixtures/TestApplication.h"
 
 #include <QTabWidget>
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "ReportSheetTest.h"
-#include "SpreadsheetSheet.h"
+#include "settings/gui/tests/ReportSheetTest.h"
+#include "settings/gui/SpreadsheetSheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,12 +3,12 @@
 // the defaults and the user's settings are never touched.
 // Usage: fdx_settings_screenshots [folder]
 
-#include "ColorPicker.h"
-#include "MainSettingsSheet.h"
-#include "PdfReportSheet.h"
-#include "SettingsSheet.h"
-#include "SettingsTable.h"
-#include "SpreadsheetSheet.h"
+#include "settings/gui/ColorPicker.h"
+#include "settings/gui/MainSettingsSheet.h"
+#include "settings/gui/PdfReportSheet.h"
+#include "settings/gui/SettingsSheet.h"
+#include "settings/SettingsTable.h"
+#include "settings/gui/SpreadsheetSheet.h"
 
 #include <QApplication>
 #include <QDir>
