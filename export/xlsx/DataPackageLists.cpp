@@ -1,26 +1,57 @@
 #include "export/xlsx/DataWorkbookParts.h"
 #include "export/xlsx/OpenXmlNames.h"
-#include "export/xlsx/PackageElements.h"
+#include "export/xlsx/PartNames.h"
 
 namespace fdx {
 
-void WriteDataContentTypes(XmlEmitter& xml, std::uint32_t expenseCount, bool receipts)
+ContentTypeList DataContentTypes(std::uint32_t expenseCount, bool receipts)
 {
-    xml.Declaration(XmlDeclaration::Plain);
-    TypesStart(xml);
-    OverrideElement(xml, u"/xl/styles.xml", kStylesContentType, EmptyClose::BlankSlash);
-    DefaultElement(xml, u"jpeg", kJpegContentType);
-    DefaultElement(xml, u"rels", kRelationshipsContentType);
-    DefaultElement(xml, u"xml", kXmlContentType);
-    OverrideElement(xml, u"/xl/workbook.xml", kWorkbookContentType, EmptyClose::BlankSlash);
-    if (receipts) {
-        for (std::uint32_t i = 1; i <= expenseCount; ++i)
-            OverrideElement(xml, QStringLiteral("/xl/drawings/drawing%1.xml").arg(i), kDrawingContentType, EmptyClose::Slash);
+    ContentTypeList entries = {
+        OverrideContentType(kStylesPart, kStylesContentType),
+        DefaultContentType(u"jpeg", kJpegContentType),
+        DefaultContentType(u"rels", kRelationshipsContentType),
+        DefaultContentType(u"xml", kXmlContentType),
+        OverrideContentType(kWorkbookPart, kWorkbookContentType),
+    };
+    const std::uint32_t receiptCount = receipts ? expenseCount : 0;
+    for (std::uint32_t k = 1; k <= receiptCount; ++k)
+        entries.push_back(OverrideContentType(DrawingPart(k), kDrawingContentType, EmptyClose::Slash));
+    entries.push_back(OverrideContentType(SummarySheetPart(), kWorksheetContentType, EmptyClose::Slash));
+    for (std::uint32_t k = 1; k <= receiptCount; ++k)
+        entries.push_back(OverrideContentType(ReceiptSheetPart(k), kWorksheetContentType, EmptyClose::Slash));
+    return entries;
+}
+
+// The ids are those that the sheets of the workbook name: rId2 is the summary and rId k + 2
+// the sheet of receipt k.
+RelationshipList DataWorkbookRelationships(std::uint32_t expenseCount, bool receipts)
+{
+    RelationshipList relationships = {
+        { .id = 1, .type = kStylesRelationship, .target = RelativeTarget(kWorkbookPart, kStylesPart) },
+        { .id = 2, .type = kWorksheetRelationship, .target = RelativeTarget(kWorkbookPart, SummarySheetPart()) },
+    };
+    const std::uint32_t receiptCount = receipts ? expenseCount : 0;
+    for (std::uint32_t k = 1; k <= receiptCount; ++k) {
+        relationships.push_back(
+            { .id = k + 2, .type = kWorksheetRelationship, .target = RelativeTarget(kWorkbookPart, ReceiptSheetPart(k)) });
     }
-    const std::uint32_t sheets = receipts ? expenseCount + 1 : 1;
-    for (std::uint32_t sheet = 1; sheet <= sheets; ++sheet)
-        OverrideElement(xml, QStringLiteral("/xl/worksheets/sheet%1.xml").arg(sheet), kWorksheetContentType, EmptyClose::Slash);
-    xml.EndTag(u"Types");
+    return relationships;
+}
+
+RelationshipList ReceiptSheetRelationships(std::uint32_t k)
+{
+    return { { .id = 1,
+        .type = kDrawingRelationship,
+        .target = RelativeTarget(ReceiptSheetPart(k), DrawingPart(k)),
+        .close = EmptyClose::Slash } };
+}
+
+RelationshipList ReceiptDrawingRelationships(std::uint32_t k)
+{
+    return { { .id = 1,
+        .type = kImageRelationship,
+        .target = RelativeTarget(DrawingPart(k), ImagePart(k)),
+        .close = EmptyClose::Slash } };
 }
 
 } // namespace fdx

@@ -1,30 +1,74 @@
-#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/PartNames.h"
+
+#include <QList>
 
 namespace fdx {
 
-QString ReceiptImagePart(std::uint32_t k)
+namespace {
+
+// The folders a part name passes through, its own file name left out.
+QList<QStringView> FolderSegments(QStringView part)
 {
-    return QStringLiteral("xl/media/image%1.jpeg").arg(k);
+    QList<QStringView> folders = part.split(u'/');
+    folders.removeLast();
+    return folders;
 }
 
-QString ReceiptSheetPart(std::uint32_t k)
+} // namespace
+
+QString WorksheetPart(std::uint32_t number)
 {
-    return QStringLiteral("xl/worksheets/sheet%1.xml").arg(k + 1);
+    return QStringLiteral("xl/worksheets/sheet%1.xml").arg(number);
 }
 
-QString ReceiptSheetRelationshipsPart(std::uint32_t k)
+QString DrawingPart(std::uint32_t number)
 {
-    return QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(k + 1);
+    return QStringLiteral("xl/drawings/drawing%1.xml").arg(number);
 }
 
-QString ReceiptDrawingPart(std::uint32_t k)
+QString ImagePart(std::uint32_t number)
 {
-    return QStringLiteral("xl/drawings/drawing%1.xml").arg(k);
+    return QStringLiteral("xl/media/image%1.jpeg").arg(number);
 }
 
-QString ReceiptDrawingRelationshipsPart(std::uint32_t k)
+QString RelationshipsPart(QStringView source)
 {
-    return QStringLiteral("xl/drawings/_rels/drawing%1.xml.rels").arg(k);
+    const qsizetype slash = source.lastIndexOf(u'/');
+    QString part = source.left(slash + 1).toString();
+    part += u"_rels/";
+    part += source.mid(slash + 1);
+    part += u".rels";
+    return part;
+}
+
+QString FolderOf(QStringView part)
+{
+    return part.left(part.lastIndexOf(u'/') + 1).toString();
+}
+
+QString AbsolutePartName(QStringView part)
+{
+    QString name(u'/');
+    name += part;
+    return name;
+}
+
+QString RelativeTarget(QStringView source, QStringView target)
+{
+    const QList<QStringView> from = FolderSegments(source);
+    const QList<QStringView> to = FolderSegments(target);
+    qsizetype shared = 0;
+    while (shared < from.size() && shared < to.size() && from[shared] == to[shared])
+        ++shared;
+    QString relative;
+    for (qsizetype up = shared; up < from.size(); ++up)
+        relative += u"../";
+    for (qsizetype down = shared; down < to.size(); ++down) {
+        relative += to[down];
+        relative += u'/';
+    }
+    relative += target.mid(target.lastIndexOf(u'/') + 1);
+    return relative;
 }
 
 } // namespace fdx

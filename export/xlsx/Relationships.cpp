@@ -1,15 +1,36 @@
-#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/Relationships.h"
+
 #include "export/xlsx/OpenXmlNames.h"
-#include "export/xlsx/PackageElements.h"
+#include "export/xlsx/PartNames.h"
 
 namespace fdx {
 
-void WriteDataRootRelationships(XmlEmitter& xml)
+namespace {
+
+void RelationshipElement(XmlEmitter& xml, const Relationship& relationship)
+{
+    xml.EmptyElement(u"Relationship",
+        { { u"Id", QStringLiteral("rId%1").arg(relationship.id) }, { u"Type", relationship.type },
+            { u"Target", relationship.target } },
+        relationship.close);
+    if (relationship.blankAfter)
+        xml.Text(u" ");
+}
+
+} // namespace
+
+void WriteRelationshipsPart(XmlEmitter& xml, const RelationshipList& relationships)
 {
     xml.Declaration(XmlDeclaration::Plain);
-    RelationshipsStart(xml);
-    RelationshipElement(xml, u"rId1", kOfficeDocumentRelationship, u"/xl/workbook.xml", EmptyClose::BlankSlash);
+    xml.StartTag(u"Relationships", { { u"xmlns", kPackageRelationshipsNamespace } });
+    for (const Relationship& relationship : relationships)
+        RelationshipElement(xml, relationship);
     xml.EndTag(u"Relationships");
+}
+
+RelationshipList PackageRelationships()
+{
+    return { { .id = 1, .type = kOfficeDocumentRelationship, .target = AbsolutePartName(kWorkbookPart) } };
 }
 
 } // namespace fdx

@@ -30,22 +30,22 @@ TEST(ChartPartsTest, ContentTypes)
                 "<Override PartName=\"/xl/charts/chart1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\" />",
                 "</Types>",
             });
-    EXPECT_EQ(EmitPart(WriteChartContentTypes), expected);
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteContentTypesPart(xml, ChartContentTypes()); }), expected);
 }
 
 TEST(ChartPartsTest, Relationships)
 {
     const struct {
-        void (*write)(XmlEmitter&);
+        RelationshipList relationships;
         QString expected;
     } cases[] = {
-        { WriteChartRootRelationships,
+        { PackageRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS "<Relationship Id=\"rId1\" Type=\"" FDX_REL_TYPE("officeDocument") "\" Target=\"/xl/workbook.xml\" />",
                         "</Relationships>",
                     }) },
-        { WriteChartWorkbookRelationships,
+        { ChartWorkbookRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS,
@@ -53,14 +53,14 @@ TEST(ChartPartsTest, Relationships)
                         "<Relationship Id=\"rId2\" Type=\"" FDX_REL_TYPE("styles") "\" Target=\"styles.xml\" />",
                         "</Relationships>",
                     }) },
-        { WriteChartsheetRelationships,
+        { ChartsheetRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS,
                         "<Relationship Id=\"rId1\" Type=\"" FDX_REL_TYPE("drawing") "\" Target=\"/xl/drawings/drawing1.xml\"/> ",
                         "</Relationships>",
                     }) },
-        { WriteChartDrawingRelationships,
+        { ChartDrawingRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS,
@@ -69,7 +69,7 @@ TEST(ChartPartsTest, Relationships)
                     }) },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EmitPart(c.write), c.expected);
+        EXPECT_EQ(EmitPart([&](XmlEmitter& xml) { WriteRelationshipsPart(xml, c.relationships); }), c.expected);
 }
 
 TEST(ChartPartsTest, Styles)
