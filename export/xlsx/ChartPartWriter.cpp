@@ -12,27 +12,29 @@ ChartPartWriter::ChartPartWriter(QStringView sheetName)
 
 HRESULT ChartPartWriter::WriteContentTypes()
 {
-    return WriteTempPart(m_output, kChartContentTypesPart, WriteChartContentTypes);
+    return WriteTempPart(m_output, kContentTypesPart, [](XmlEmitter& xml) { WriteContentTypesPart(xml, ChartContentTypes()); });
 }
 
 HRESULT ChartPartWriter::WriteRootRelationships()
 {
-    return WriteTempPart(m_output, kChartRootRelationshipsPart, WriteChartRootRelationships);
+    return WriteTempPart(
+        m_output, RelationshipsPart(kPackageRoot), [](XmlEmitter& xml) { WriteRelationshipsPart(xml, PackageRelationships()); });
 }
 
 HRESULT ChartPartWriter::WriteStyles()
 {
-    return WriteTempPart(m_output, kChartStylesPart, WriteChartStyles);
+    return WriteTempPart(m_output, kStylesPart, WriteChartStyles);
 }
 
 HRESULT ChartPartWriter::WriteWorkbook()
 {
-    return WriteTempPart(m_output, kChartWorkbookPart, [this](XmlEmitter& xml) { WriteChartWorkbook(xml, m_sheetName); });
+    return WriteTempPart(m_output, kWorkbookPart, [this](XmlEmitter& xml) { WriteChartWorkbook(xml, m_sheetName); });
 }
 
 HRESULT ChartPartWriter::WriteWorkbookRelationships()
 {
-    return WriteTempPart(m_output, kChartWorkbookRelationshipsPart, WriteChartWorkbookRelationships);
+    return WriteTempPart(m_output, RelationshipsPart(kWorkbookPart),
+        [](XmlEmitter& xml) { WriteRelationshipsPart(xml, ChartWorkbookRelationships()); });
 }
 
 HRESULT ChartPartWriter::WriteChartsheet()
@@ -42,17 +44,19 @@ HRESULT ChartPartWriter::WriteChartsheet()
 
 HRESULT ChartPartWriter::WriteChartsheetRelationships()
 {
-    return WriteTempPart(m_output, kChartsheetRelationshipsPart, fdx::WriteChartsheetRelationships);
+    return WriteTempPart(m_output, RelationshipsPart(kChartsheetPart),
+        [](XmlEmitter& xml) { WriteRelationshipsPart(xml, ChartsheetRelationships()); });
 }
 
 HRESULT ChartPartWriter::WriteDrawing()
 {
-    return WriteTempPart(m_output, kChartDrawingPart, WriteChartDrawing);
+    return WriteTempPart(m_output, ChartDrawingPart(), WriteChartDrawing);
 }
 
 HRESULT ChartPartWriter::WriteDrawingRelationships()
 {
-    return WriteTempPart(m_output, kChartDrawingRelationshipsPart, WriteChartDrawingRelationships);
+    return WriteTempPart(m_output, RelationshipsPart(ChartDrawingPart()),
+        [](XmlEmitter& xml) { WriteRelationshipsPart(xml, ChartDrawingRelationships()); });
 }
 
 } // namespace fdx

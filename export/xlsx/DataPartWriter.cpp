@@ -17,7 +17,8 @@ HRESULT DataPartWriter::WriteContentTypes()
 
 HRESULT DataPartWriter::WriteRootRelationships()
 {
-    return WriteTempPart(m_output, kRootRelationshipsPart, WriteDataRootRelationships);
+    return WriteTempPart(
+        m_output, RelationshipsPart(kPackageRoot), [](XmlEmitter& xml) { WriteRelationshipsPart(xml, PackageRelationships()); });
 }
 
 HRESULT DataPartWriter::WriteStyles()
@@ -37,8 +38,8 @@ HRESULT DataPartWriter::WriteWorkbookRelationships()
 
 HRESULT DataPartWriter::WriteContentTypes(std::uint32_t expenseCount, bool receipts)
 {
-    return WriteTempPart(
-        m_output, kContentTypesPart, [&](XmlEmitter& xml) { WriteDataContentTypes(xml, expenseCount, receipts); });
+    return WriteTempPart(m_output, kContentTypesPart,
+        [&](XmlEmitter& xml) { WriteContentTypesPart(xml, DataContentTypes(expenseCount, receipts)); });
 }
 
 HRESULT DataPartWriter::WriteWorkbook(std::uint32_t expenseCount, bool receipts)
@@ -48,8 +49,8 @@ HRESULT DataPartWriter::WriteWorkbook(std::uint32_t expenseCount, bool receipts)
 
 HRESULT DataPartWriter::WriteWorkbookRelationships(std::uint32_t expenseCount, bool receipts)
 {
-    return WriteTempPart(m_output, kWorkbookRelationshipsPart,
-        [&](XmlEmitter& xml) { WriteDataWorkbookRelationships(xml, expenseCount, receipts); });
+    return WriteTempPart(m_output, RelationshipsPart(kWorkbookPart),
+        [&](XmlEmitter& xml) { WriteRelationshipsPart(xml, DataWorkbookRelationships(expenseCount, receipts)); });
 }
 
 HRESULT DataPartWriter::WriteSummarySheet(const SummarySettings& settings, bool tabular, ReportProgress& progress)
@@ -60,7 +61,7 @@ HRESULT DataPartWriter::WriteSummarySheet(const SummarySettings& settings, bool 
             return hr;
     }
     HRESULT sheet = S_OK;
-    const HRESULT written = WriteTempPart(m_output, kSummarySheetPart, [&](XmlEmitter& xml) {
+    const HRESULT written = WriteTempPart(m_output, SummarySheetPart(), [&](XmlEmitter& xml) {
         sheet = fdx::WriteSummarySheet(xml, m_list, settings, tabular ? &m_pivotValues : nullptr, progress);
     });
     return FAILED(sheet) ? sheet : written;
@@ -73,19 +74,19 @@ HRESULT DataPartWriter::WriteReceiptSheet(std::uint32_t k, const ReceiptInfo& re
 
 HRESULT DataPartWriter::WriteReceiptSheetRelationships(std::uint32_t k)
 {
-    return WriteTempPart(
-        m_output, ReceiptSheetRelationshipsPart(k), [&](XmlEmitter& xml) { fdx::WriteReceiptSheetRelationships(xml, k); });
+    return WriteTempPart(m_output, RelationshipsPart(ReceiptSheetPart(k)),
+        [&](XmlEmitter& xml) { WriteRelationshipsPart(xml, ReceiptSheetRelationships(k)); });
 }
 
 HRESULT DataPartWriter::WriteReceiptDrawing(std::uint32_t k)
 {
-    return WriteTempPart(m_output, ReceiptDrawingPart(k), fdx::WriteReceiptDrawing);
+    return WriteTempPart(m_output, DrawingPart(k), fdx::WriteReceiptDrawing);
 }
 
 HRESULT DataPartWriter::WriteReceiptDrawingRelationships(std::uint32_t k)
 {
-    return WriteTempPart(
-        m_output, ReceiptDrawingRelationshipsPart(k), [&](XmlEmitter& xml) { fdx::WriteReceiptDrawingRelationships(xml, k); });
+    return WriteTempPart(m_output, RelationshipsPart(DrawingPart(k)),
+        [&](XmlEmitter& xml) { WriteRelationshipsPart(xml, ReceiptDrawingRelationships(k)); });
 }
 
 } // namespace fdx

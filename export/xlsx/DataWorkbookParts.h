@@ -1,5 +1,8 @@
 #pragma once
 
+#include "export/xlsx/ContentTypes.h"
+#include "export/xlsx/PartNames.h"
+#include "export/xlsx/Relationships.h"
 #include "export/xlsx/XmlEmitter.h"
 
 #include <QString>
@@ -8,23 +11,21 @@
 
 namespace fdx {
 
-// The parts of the data workbook and what each holds. One writer per part, each in the
-// file of its name; DataPartWriter sends them to temporary files and ExportXlsxData packs
-// them.
+// The parts of the data workbook and what each holds. One writer per part, each in the file
+// of its name; the content types and the relationships are lists for the shared writers, in
+// DataPackageLists.cpp. DataPartWriter sends the parts to temporary files and ExportXlsxData
+// packs them.
 
-inline constexpr char16_t kContentTypesPart[] = u"[Content_Types].xml";
-inline constexpr char16_t kRootRelationshipsPart[] = u"_rels/.rels";
-inline constexpr char16_t kStylesPart[] = u"xl/styles.xml";
-inline constexpr char16_t kWorkbookPart[] = u"xl/workbook.xml";
-inline constexpr char16_t kWorkbookRelationshipsPart[] = u"xl/_rels/workbook.xml.rels";
-inline constexpr char16_t kSummarySheetPart[] = u"xl/worksheets/sheet1.xml";
-
-// Receipt k (from 1) has sheet k + 1, drawing k and image k.
-QString ReceiptImagePart(std::uint32_t k);
-QString ReceiptSheetPart(std::uint32_t k);
-QString ReceiptSheetRelationshipsPart(std::uint32_t k);
-QString ReceiptDrawingPart(std::uint32_t k);
-QString ReceiptDrawingRelationshipsPart(std::uint32_t k);
+// The summary "Expenses" is sheet 1; receipt k (from 1) has sheet k + 1, drawing k and
+// image k.
+inline QString SummarySheetPart()
+{
+    return WorksheetPart(1);
+}
+inline QString ReceiptSheetPart(std::uint32_t k)
+{
+    return WorksheetPart(k + 1);
+}
 
 // Width and height of a receipt picture in pixels; 0 when they cannot be read.
 struct ReceiptInfo {
@@ -32,14 +33,14 @@ struct ReceiptInfo {
     std::uint32_t height = 0;
 };
 
-void WriteDataContentTypes(XmlEmitter& xml, std::uint32_t expenseCount, bool receipts);
-void WriteDataRootRelationships(XmlEmitter& xml);
+ContentTypeList DataContentTypes(std::uint32_t expenseCount, bool receipts);
+RelationshipList DataWorkbookRelationships(std::uint32_t expenseCount, bool receipts);
+RelationshipList ReceiptSheetRelationships(std::uint32_t k);
+RelationshipList ReceiptDrawingRelationships(std::uint32_t k);
+
 void WriteDataStyles(XmlEmitter& xml);
 void WriteDataWorkbook(XmlEmitter& xml, std::uint32_t expenseCount, bool receipts);
-void WriteDataWorkbookRelationships(XmlEmitter& xml, std::uint32_t expenseCount, bool receipts);
 void WriteReceiptSheet(XmlEmitter& xml, const ReceiptInfo& receipt);
-void WriteReceiptSheetRelationships(XmlEmitter& xml, std::uint32_t k);
 void WriteReceiptDrawing(XmlEmitter& xml);
-void WriteReceiptDrawingRelationships(XmlEmitter& xml, std::uint32_t k);
 
 } // namespace fdx

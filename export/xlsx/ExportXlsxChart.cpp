@@ -46,25 +46,25 @@ HRESULT AddPart(ZipWriter& zip, HRESULT written, QStringView partName)
 
 HRESULT WritePackage(ZipWriter& zip, ChartPartWriter& parts)
 {
-    HRESULT hr = AddPart(zip, parts.WriteContentTypes(), kChartContentTypesPart);
+    HRESULT hr = AddPart(zip, parts.WriteContentTypes(), kContentTypesPart);
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteStyles(), kChartStylesPart);
+        hr = AddPart(zip, parts.WriteStyles(), kStylesPart);
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteWorkbook(), kChartWorkbookPart);
+        hr = AddPart(zip, parts.WriteWorkbook(), kWorkbookPart);
     if (SUCCEEDED(hr))
         hr = AddPart(zip, parts.WriteChartsheet(), kChartsheetPart);
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteChartsheetRelationships(), kChartsheetRelationshipsPart);
+        hr = AddPart(zip, parts.WriteChartsheetRelationships(), RelationshipsPart(kChartsheetPart));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteWorkbookRelationships(), kChartWorkbookRelationshipsPart);
+        hr = AddPart(zip, parts.WriteWorkbookRelationships(), RelationshipsPart(kWorkbookPart));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteRootRelationships(), kChartRootRelationshipsPart);
+        hr = AddPart(zip, parts.WriteRootRelationships(), RelationshipsPart(kPackageRoot));
     if (SUCCEEDED(hr))
         hr = AddPart(zip, parts.WriteChart(), kChartPart);
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteDrawing(), kChartDrawingPart);
+        hr = AddPart(zip, parts.WriteDrawing(), ChartDrawingPart());
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteDrawingRelationships(), kChartDrawingRelationshipsPart);
+        hr = AddPart(zip, parts.WriteDrawingRelationships(), RelationshipsPart(ChartDrawingPart()));
     return hr;
 }
 

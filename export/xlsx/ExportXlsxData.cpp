@@ -1,15 +1,15 @@
 #include "export/xlsx/ExportXlsxData.h"
 
 #include "core/AppPaths.h"
-#include "export/xlsx/DataPartWriter.h"
-#include "images/ImageCodec.h"
-#include "images/PlaceholderReceipt.h"
 #include "core/RecordFile.h"
 #include "export/ReportOutputProbe.h"
+#include "export/xlsx/DataPartWriter.h"
 #include "export/xlsx/TempPart.h"
+#include "export/zip/ZipWriter.h"
+#include "images/ImageCodec.h"
+#include "images/PlaceholderReceipt.h"
 #include "platform/Trace.h"
 #include "platform/UserPrompt.h"
-#include "export/zip/ZipWriter.h"
 
 // The package, in the order of its entries:
 //
@@ -78,17 +78,17 @@ HRESULT AddReceipt(ZipWriter& zip, DataPartWriter& parts, const ExpenseRecord& r
         const ReceiptPicture picture(record.id);
         if (FAILED(GetJpegDimensions(picture.bytes(), picture.length(), info.width, info.height)))
             info = {};
-        const HRESULT hr = AddMemoryEntry(zip, picture.bytes(), picture.length(), ReceiptImagePart(k));
+        const HRESULT hr = AddMemoryEntry(zip, picture.bytes(), picture.length(), ImagePart(k));
         if (FAILED(hr))
             return hr;
     }
     HRESULT hr = AddPart(zip, parts.WriteReceiptSheet(k, info), ReceiptSheetPart(k));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteReceiptSheetRelationships(k), ReceiptSheetRelationshipsPart(k));
+        hr = AddPart(zip, parts.WriteReceiptSheetRelationships(k), RelationshipsPart(ReceiptSheetPart(k)));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteReceiptDrawing(k), ReceiptDrawingPart(k));
+        hr = AddPart(zip, parts.WriteReceiptDrawing(k), DrawingPart(k));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteReceiptDrawingRelationships(k), ReceiptDrawingRelationshipsPart(k));
+        hr = AddPart(zip, parts.WriteReceiptDrawingRelationships(k), RelationshipsPart(DrawingPart(k)));
     return hr;
 }
 
@@ -97,29 +97,29 @@ HRESULT WritePackage(ZipWriter& zip, const ExpenseList& list, const SummarySetti
 {
     DataPartWriter parts(list);
     const std::uint32_t n = list.count();
-    HRESULT hr = AddDirectory(zip, u"xl/");
+    HRESULT hr = AddDirectory(zip, FolderOf(kWorkbookPart));
     if (SUCCEEDED(hr))
         hr = AddPart(zip, parts.WriteStyles(), kStylesPart);
     if (SUCCEEDED(hr))
         hr = AddPart(zip, parts.WriteWorkbook(n, receipts), kWorkbookPart);
     if (SUCCEEDED(hr))
-        hr = AddDirectory(zip, u"xl/worksheets/");
+        hr = AddDirectory(zip, FolderOf(SummarySheetPart()));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteSummarySheet(settings, tabular, progress), kSummarySheetPart);
+        hr = AddPart(zip, parts.WriteSummarySheet(settings, tabular, progress), SummarySheetPart());
     if (SUCCEEDED(hr))
-        hr = AddDirectory(zip, u"xl/_rels/");
+        hr = AddDirectory(zip, FolderOf(RelationshipsPart(kWorkbookPart)));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteWorkbookRelationships(n, receipts), kWorkbookRelationshipsPart);
+        hr = AddPart(zip, parts.WriteWorkbookRelationships(n, receipts), RelationshipsPart(kWorkbookPart));
     if (SUCCEEDED(hr))
         hr = AddPart(zip, parts.WriteContentTypes(n, receipts), kContentTypesPart);
     if (SUCCEEDED(hr))
-        hr = AddDirectory(zip, u"_rels/");
+        hr = AddDirectory(zip, FolderOf(RelationshipsPart(kPackageRoot)));
     if (SUCCEEDED(hr))
-        hr = AddPart(zip, parts.WriteRootRelationships(), kRootRelationshipsPart);
+        hr = AddPart(zip, parts.WriteRootRelationships(), RelationshipsPart(kPackageRoot));
     if (FAILED(hr) || !receipts || n == 0)
         return hr;
 
-    hr = AddDirectory(zip, u"xl/media/");
+    hr = AddDirectory(zip, FolderOf(ImagePart(1)));
     for (std::uint32_t k = 1; SUCCEEDED(hr) && k <= n; ++k) {
         hr = AddReceipt(zip, parts, *list.entry(k - 1), k);
         if (SUCCEEDED(hr))

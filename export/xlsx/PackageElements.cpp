@@ -4,31 +4,6 @@
 
 namespace fdx {
 
-void TypesStart(XmlEmitter& xml)
-{
-    xml.StartTag(u"Types", { { u"xmlns", kContentTypesNamespace } });
-}
-
-void DefaultElement(XmlEmitter& xml, QStringView extension, QStringView contentType)
-{
-    xml.EmptyElement(u"Default", { { u"Extension", extension }, { u"ContentType", contentType } });
-}
-
-void OverrideElement(XmlEmitter& xml, QStringView partName, QStringView contentType, EmptyClose close)
-{
-    xml.EmptyElement(u"Override", { { u"PartName", partName }, { u"ContentType", contentType } }, close);
-}
-
-void RelationshipsStart(XmlEmitter& xml)
-{
-    xml.StartTag(u"Relationships", { { u"xmlns", kPackageRelationshipsNamespace } });
-}
-
-void RelationshipElement(XmlEmitter& xml, QStringView id, QStringView type, QStringView target, EmptyClose close)
-{
-    xml.EmptyElement(u"Relationship", { { u"Id", id }, { u"Type", type }, { u"Target", target } }, close);
-}
-
 void StartWithSixNamespaces(XmlEmitter& xml, QStringView name)
 {
     xml.StartTag(name,

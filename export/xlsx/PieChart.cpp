@@ -2,15 +2,28 @@
 #include "export/xlsx/ChartWorkbookParts.h"
 #include "export/xlsx/DecimalText.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace fdx {
 
 namespace {
 
 constexpr char16_t kUnknownLabel[] = u"[Unknown]";
 
-// The first four slices are red, green, blue and yellow; later ones take the viewer's
-// varied colours.
+// The first four slices are red, green, blue and yellow, and the palette repeats after them:
+// every slice names its colour, because not every viewer varies the colours of slices that
+// name none.
 constexpr const char16_t* kSliceColours[] = { u"FF0000", u"00FF00", u"0000FF", u"FFFF00" };
+constexpr std::size_t kPaletteSize = std::size(kSliceColours);
+
+// A pie closes on itself, so the last slice touches the first; when the palette would paint
+// both red, the last takes the next colour and the two stay apart.
+QStringView SliceColour(std::size_t index, std::size_t count)
+{
+    const bool meetsFirst = count > kPaletteSize && index == count - 1 && index % kPaletteSize == 0;
+    return kSliceColours[(index + (meetsFirst ? 1 : 0)) % kPaletteSize];
+}
 
 void DPt(XmlEmitter& xml, std::size_t index, QStringView rgb)
 {
@@ -61,8 +74,10 @@ void Ser(XmlEmitter& xml, const std::vector<PieSlice>& slices)
     xml.StartTag(u"c:ser");
     xml.EmptyElement(u"c:idx", { { u"val", u"0" } });
     xml.EmptyElement(u"c:order", { { u"val", u"0" } });
-    for (std::size_t i = 0; i < std::size(kSliceColours); ++i)
-        DPt(xml, i, kSliceColours[i]);
+    // The palette's four points are written even for fewer slices, as the charts always had them.
+    const std::size_t points = std::max(slices.size(), kPaletteSize);
+    for (std::size_t i = 0; i < points; ++i)
+        DPt(xml, i, SliceColour(i, slices.size()));
     DLbls(xml);
     Categories(xml, slices);
     Values(xml, slices);

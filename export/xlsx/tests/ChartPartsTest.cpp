@@ -3,6 +3,9 @@
 #include "export/xlsx/tests/ExpectedXml.h"
 #include "export/xlsx/tests/XlsxTestSupport.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace fdx {
@@ -30,22 +33,22 @@ TEST(ChartPartsTest, ContentTypes)
                 "<Override PartName=\"/xl/charts/chart1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.drawingml.chart+xml\" />",
                 "</Types>",
             });
-    EXPECT_EQ(EmitPart(WriteChartContentTypes), expected);
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteContentTypesPart(xml, ChartContentTypes()); }), expected);
 }
 
 TEST(ChartPartsTest, Relationships)
 {
     const struct {
-        void (*write)(XmlEmitter&);
+        RelationshipList relationships;
         QString expected;
     } cases[] = {
-        { WriteChartRootRelationships,
+        { PackageRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS "<Relationship Id=\"rId1\" Type=\"" FDX_REL_TYPE("officeDocument") "\" Target=\"/xl/workbook.xml\" />",
                         "</Relationships>",
                     }) },
-        { WriteChartWorkbookRelationships,
+        { ChartWorkbookRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS,
@@ -53,14 +56,14 @@ TEST(ChartPartsTest, Relationships)
                         "<Relationship Id=\"rId2\" Type=\"" FDX_REL_TYPE("styles") "\" Target=\"styles.xml\" />",
                         "</Relationships>",
                     }) },
-        { WriteChartsheetRelationships,
+        { ChartsheetRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS,
                         "<Relationship Id=\"rId1\" Type=\"" FDX_REL_TYPE("drawing") "\" Target=\"/xl/drawings/drawing1.xml\"/> ",
                         "</Relationships>",
                     }) },
-        { WriteChartDrawingRelationships,
+        { ChartDrawingRelationships(),
             kDeclaration
                 + Xml({
                         FDX_RELATIONSHIPS,
@@ -69,7 +72,7 @@ TEST(ChartPartsTest, Relationships)
                     }) },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EmitPart(c.write), c.expected);
+        EXPECT_EQ(EmitPart([&](XmlEmitter& xml) { WriteRelationshipsPart(xml, c.relationships); }), c.expected);
 }
 
 TEST(ChartPartsTest, Styles)
@@ -241,6 +244,52 @@ TEST(ChartPartsTest, PieChartWithoutSlicesHasZeroCounts)
 }
 
 // clang-format on
+
+// The colour of each data point of a pie, in order; every data point must also name its own
+// index.
+QStringList SliceColours(const QString& chart)
+{
+    static const QRegularExpression dPt(QStringLiteral("<c:dPt><c:idx val=\"(\\d+)\" /><c:spPr><a:solidFill><a:srgbClr val=\""
+                                                       "([0-9A-F]{6})\" /></a:solidFill><a:ln w=\"12700\"><a:noFill /></a:ln>"
+                                                       "</c:spPr></c:dPt>"));
+    QStringList colours;
+    for (const QRegularExpressionMatch& match : dPt.globalMatch(chart)) {
+        EXPECT_EQ(match.captured(1), QString::number(colours.size())) << chart;
+        colours << match.captured(2);
+    }
+    EXPECT_EQ(chart.count(QStringLiteral("<c:dPt>")), colours.size()) << chart;
+    return colours;
+}
+
+// Every slice has a colour of its own: red, green, blue and yellow, then again from red. A
+// last slice that would meet the first one in red takes green, so the two never merge.
+TEST(ChartPartsTest, PieChartColoursEverySlice)
+{
+    const QString r = QStringLiteral("FF0000");
+    const QString g = QStringLiteral("00FF00");
+    const QString b = QStringLiteral("0000FF");
+    const QString y = QStringLiteral("FFFF00");
+    const struct {
+        std::size_t slices;
+        QStringList colours;
+    } cases[] = {
+        { 0, { r, g, b, y } },
+        { 3, { r, g, b, y } },
+        { 4, { r, g, b, y } },
+        { 5, { r, g, b, y, g } },
+        { 6, { r, g, b, y, r, g } },
+        { 7, { r, g, b, y, r, g, b } },
+        { 8, { r, g, b, y, r, g, b, y } },
+        { 9, { r, g, b, y, r, g, b, y, g } },
+    };
+    for (const auto& c : cases) {
+        std::vector<PieSlice> slices(c.slices);
+        for (std::size_t j = 0; j < c.slices; ++j)
+            slices[j] = { QStringLiteral("Slice %1").arg(j), 100 };
+        const QString chart = EmitPart([&](XmlEmitter& xml) { WritePieChart(xml, slices); });
+        EXPECT_EQ(SliceColours(chart).join(u' ').toStdString(), c.colours.join(u' ').toStdString()) << c.slices;
+    }
+}
 
 } // namespace
 } // namespace fdx

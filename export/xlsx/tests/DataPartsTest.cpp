@@ -65,7 +65,7 @@ TEST(DataPartsTest, RootRelationships)
                 "<Relationship Id=\"rId1\" Type=\"" FDX_REL_TYPE("officeDocument") "\" Target=\"/xl/workbook.xml\" />",
                 "</Relationships>",
             });
-    EXPECT_EQ(EmitPart(WriteDataRootRelationships), expected);
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteRelationshipsPart(xml, PackageRelationships()); }), expected);
 }
 
 TEST(DataPartsTest, WorkbookListsOneSheetPerReceipt)
@@ -106,7 +106,7 @@ TEST(DataPartsTest, WorkbookRelationships)
                 "<Relationship Id=\"rId4\" Type=\"" FDX_REL_TYPE("worksheet") "\" Target=\"worksheets/sheet3.xml\" />",
                 "</Relationships>",
             });
-    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteDataWorkbookRelationships(xml, 2, true); }), expected);
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteRelationshipsPart(xml, DataWorkbookRelationships(2, true)); }), expected);
 }
 
 TEST(DataPartsTest, ContentTypes)
@@ -134,14 +134,14 @@ TEST(DataPartsTest, ContentTypes)
                 "<Override PartName=\"/xl/worksheets/sheet3.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>",
                 "</Types>",
             });
-    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteDataContentTypes(xml, 2, true); }), withReceipts);
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteContentTypesPart(xml, DataContentTypes(2, true)); }), withReceipts);
 
     const QString withoutReceipts = expectedHead
         + Xml({
                 "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/>",
                 "</Types>",
             });
-    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteDataContentTypes(xml, 2, false); }), withoutReceipts);
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteContentTypesPart(xml, DataContentTypes(2, false)); }), withoutReceipts);
 }
 
 // A 640 × 480 picture covers A1 at half size: width 45, height 180.
@@ -182,14 +182,14 @@ TEST(DataPartsTest, ReceiptSheetIsSizedToHalfThePicture)
 
 TEST(DataPartsTest, ReceiptRelationshipsPointAtTheirDrawingAndImage)
 {
-    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteReceiptSheetRelationships(xml, 7); }),
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteRelationshipsPart(xml, ReceiptSheetRelationships(7)); }),
         kDeclaration
             + Xml({
                     FDX_RELATIONSHIPS,
                     "<Relationship Id=\"rId1\" Type=\"" FDX_REL_TYPE("drawing") "\" Target=\"../drawings/drawing7.xml\"/>",
                     "</Relationships>",
                 }));
-    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteReceiptDrawingRelationships(xml, 7); }),
+    EXPECT_EQ(EmitPart([](XmlEmitter& xml) { WriteRelationshipsPart(xml, ReceiptDrawingRelationships(7)); }),
         kDeclaration
             + Xml({
                     FDX_RELATIONSHIPS,

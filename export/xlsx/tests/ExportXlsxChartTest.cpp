@@ -1,9 +1,9 @@
 #include "export/xlsx/ExportXlsxChart.h"
 
 #include "export/xlsx/tests/ExportTestSupport.h"
+#include "export/xlsx/tests/XlsxTestSupport.h"
 #include "platform/SystemTime.h"
 #include "tests/fixtures/TempEnvironment.h"
-#include "export/xlsx/tests/XlsxTestSupport.h"
 
 #include <QJsonArray>
 
@@ -26,7 +26,8 @@ series = chart.series[0]
 print(json.dumps({"sheets": wb.sheetnames, "chartsheets": [sheet.title for sheet in wb.chartsheets],
                   "type": type(chart).__name__,
                   "categories": [point.v for point in series.cat.strLit.pt],
-                  "values": [point.v for point in series.val.numLit.pt]}))
+                  "values": [point.v for point in series.val.numLit.pt],
+                  "colours": ["%d %s" % (point.idx, point.spPr.solidFill.srgbClr) for point in series.dPt]}))
 )";
 
 class ExportXlsxChartTest : public test::TempEnvironment {
@@ -156,6 +157,24 @@ TEST_F(ExportXlsxChartTest, EmptyListGivesZerosAndNoSlices)
     EXPECT_TRUE(pie.contains(QStringLiteral("<c:strLit><c:ptCount val=\"0\"/></c:strLit>"))) << pie;
     EXPECT_TRUE(pie.contains(QStringLiteral("<c:numLit><c:ptCount val=\"0\"/></c:numLit>"))) << pie;
     test::ExpectZipToolsAccept(output);
+}
+
+// Seven slices, seven colours: the four of the palette, then the palette again, so no slice
+// is left to a viewer that would paint it like its neighbour.
+TEST_F(ExportXlsxChartTest, PieGivesEverySliceAColour)
+{
+    for (const char* text : { "Meals", "Hotels", "Taxi", "Fuel", "Parking", "Phone", "Books" })
+        add(2009, 3, 3, 1, 0, text);
+    const QString pie = chartPart(ChartKind::ByField1);
+    EXPECT_EQ(pie.count(QStringLiteral("<c:dPt>")), 7) << pie;
+    test::ExpectZipToolsAccept(output);
+
+    const QJsonObject book = test::RunOpenpyxl(kReadChartWorkbook, { output });
+    if (book.isEmpty())
+        GTEST_SKIP() << "/usr/bin/python3 with openpyxl is not available";
+    EXPECT_EQ(book[u"colours"].toArray(),
+        QJsonArray(
+            { u"0 FF0000"_qs, u"1 00FF00"_qs, u"2 0000FF"_qs, u"3 FFFF00"_qs, u"4 FF0000"_qs, u"5 00FF00"_qs, u"6 0000FF"_qs }));
 }
 
 // Texts the user typed stay texts in the chart part: markup characters are escaped.
