@@ -1,8 +1,9 @@
 #include "entry/ForeignAmount.h"
 
-#include "settings/ExchangeRates.h"
+#include "entry/SaveMessages.h"
 #include "platform/NumberText.h"
 #include "platform/UserPrompt.h"
+#include "settings/ExchangeRates.h"
 
 namespace fdx {
 
@@ -11,7 +12,7 @@ namespace {
 // The question is formatted into a buffer of 200 units, terminator included.
 constexpr qsizetype kQuestionCapacity = 199;
 
-void ShowError(const char16_t* text, const QString& title = QStringLiteral("Error"))
+void ShowError(const char16_t* text, const QString& title = QString::fromUtf16(kErrorTitle))
 {
     CurrentPrompt().showMessage(QString::fromUtf16(text), title, PromptIcon::Error);
 }
@@ -32,17 +33,14 @@ HRESULT ConvertForeignAmount(QStringView foreign, QStringView home, QStringView 
                 QStringLiteral("You have not yet configured an exchange rate for that currency.  Configure now?"),
                 QStringLiteral("Exchange Rate"), PromptIcon::Question))
             return E_FAIL;
-        if (!configure || FAILED(configure(foreign))) {
-            ShowError(kUnableToSaveExpenseText);
-            return E_FAIL;
-        }
+        if (!configure || FAILED(configure(foreign)))
+            return FailUnableToSave();
     }
 
     double typedAmount = 0.0;
     if (!ScanNumber(typed, typedAmount)) {
         ShowError(u"No exchange rate information available for this conversion.");
-        ShowError(kUnableToSaveExpenseText);
-        return E_FAIL;
+        return FailUnableToSave();
     }
     const double converted = typedAmount * rate;
     const QString f = foreign.toString();
@@ -57,8 +55,7 @@ HRESULT ConvertForeignAmount(QStringView foreign, QStringView home, QStringView 
     MoneyAmount result;
     if (FAILED(SplitAmount(converted, result))) {
         ShowError(u"Unable to convert transaction amount.", QStringLiteral("Conversion"));
-        ShowError(kUnableToSaveExpenseText);
-        return E_FAIL;
+        return FailUnableToSave();
     }
     amount = result;
     return S_OK;
