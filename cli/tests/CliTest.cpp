@@ -112,7 +112,7 @@ TEST_F(CliTest, AddedExpensesAreListedWithTheirTotal)
 
 TEST_F(CliTest, AnAmountTheFieldWouldRefuseFails)
 {
-    for (const char* amount : {"12,50", "-3", "12345678901", "$5"}) {
+    for (const char* amount : {"12,50", "-3", "12345678901", "$5", "1.2.3", "48.500.00", "1..", "."}) {
         const CliRun run = cli({"add", "--vendor", "x", "--amount", amount});
         EXPECT_EQ(run.status, 1) << amount;
         EXPECT_TRUE(run.err.contains(QStringLiteral("Currency amount is in an invalid format.  Must be in xxxx.xx format.")))

@@ -164,6 +164,7 @@ TEST_F(SaveEditorFieldsTest, AMissingRateOpensTheExchangeRatesOfThatCurrency)
     EXPECT_EQ(GetExchangeRate(u"GBP", u"USD", rate), S_OK);
 }
 
+// The field takes only digits and points as typed, but pasted text reaches the save as it is.
 TEST_F(SaveEditorFieldsTest, UnreadableInputFailsWithItsMessage)
 {
     struct Case {
@@ -172,9 +173,18 @@ TEST_F(SaveEditorFieldsTest, UnreadableInputFailsWithItsMessage)
         QStringList texts;
         QStringList titles;
     };
+    const QString invalid = u"Currency amount is in an invalid format.  Must be in xxxx.xx format."_qs;
+    const QString failed = u"Failed"_qs;
     const Case cases[] = {
-        {QString(), u"USD"_qs, {u"Currency amount is in an invalid format.  Must be in xxxx.xx format."_qs}, {u"Failed"_qs}},
-        {u"."_qs, u"USD"_qs, {u"Currency amount is in an invalid format.  Must be in xxxx.xx format."_qs}, {u"Failed"_qs}},
+        {QString(), u"USD"_qs, {invalid}, {failed}},
+        {u"."_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"1.2.3"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"48.500.00"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"12a"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u" 12"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"-3"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"1e5"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"1.2.3"_qs, u"EUR"_qs, {invalid}, {failed}},
         {u"12.50"_qs, QString(), {u"Unable to save expense."_qs}, {u"Error"_qs}},
     };
     for (const Case& c : cases) {
