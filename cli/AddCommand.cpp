@@ -1,14 +1,13 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
-#include "core/ExpenseStore.h"
-#include "entry/ForeignAmount.h"
-#include "platform/Locale.h"
-#include "settings/Money.h"
 #include "cli/ReceiptFile.h"
-#include "core/RecordFile.h"
 #include "cli/TerminalPrompt.h"
-#include "settings/ValueLists.h"
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
+#include "entry/SaveExpense.h"
+#include "entry/SaveMessages.h"
+#include "platform/Locale.h"
 
 #include <QDate>
 
@@ -40,11 +39,6 @@ struct TextField {
 };
 
 constexpr TextField kTextFields[] = {{"vendor", 49}, {"field1", 49}, {"field2", 49}, {"description", 249}};
-
-void ShowFailed(const char16_t* text, const char16_t* title)
-{
-    CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(title), PromptIcon::Error);
-}
 
 } // namespace
 
@@ -78,13 +72,11 @@ int RunAdd(const QStringList& words)
 
     const QString typed = *line.value(QStringLiteral("amount"));
     MoneyAmount amount;
-    if (!IsAmountFieldText(typed) || FAILED(ParseAmountText(typed, amount))) {
-        ShowFailed(u"Currency amount is in an invalid format.  Must be in xxxx.xx format.", u"Failed");
+    // Text the editor's amount field would not take is refused as text that is no amount.
+    if (FAILED(IsAmountFieldText(typed) ? ReadTypedAmount(typed, amount) : FailInvalidAmount()))
         return kExitFailure;
-    }
-    const QString home = HomeCurrencyCode().left(3);
-    const QString currency = line.value(QStringLiteral("currency")).value_or(home).left(3);
-    if (currency != home && FAILED(ConvertForeignAmount(currency, home, typed, nullptr, amount)))
+    const QString currency = line.value(QStringLiteral("currency")).value_or(HomeCurrencyCode());
+    if (FAILED(ToHomeCurrency(currency, typed, nullptr, amount)))
         return kExitFailure;
 
     ReceiptFile receipt;
@@ -94,33 +86,22 @@ int RunAdd(const QStringList& words)
     }
 
     ExpenseId id;
-    if (FAILED(CreateExpenseRecord(id))) {
-        ShowFailed(kUnableToSaveExpenseText, u"Error");
-        return kExitFailure;
-    }
     QString path;
     ExpenseRecord record = ZeroedRecord();
-    if (FAILED(RecordPathFor(id, path)) || FAILED(ReadExpenseRecord(path, record))) {
-        ShowFailed(kUnableToSaveExpenseText, u"Error");
+    if (FAILED(CreateExpenseRecord(id)) || FAILED(RecordPathFor(id, path)) || FAILED(ReadExpenseRecord(path, record))) {
+        FailUnableToSave();
         return kExitFailure;
     }
-    SetRecordText(record.vendor, line.value(QStringLiteral("vendor")).value_or(QString()));
-    SetRecordText(record.field1, line.value(QStringLiteral("field1")).value_or(QString()));
-    SetRecordText(record.field2, line.value(QStringLiteral("field2")).value_or(QString()));
-    const QString description = line.value(QStringLiteral("description")).value_or(QString());
-    SetRecordText(record.description, description == QLatin1String("[no description]") ? QString() : description);
+    SetExpenseTexts(record, line.value(QStringLiteral("vendor")).value_or(QString()),
+                    line.value(QStringLiteral("field1")).value_or(QString()),
+                    line.value(QStringLiteral("field2")).value_or(QString()),
+                    line.value(QStringLiteral("description")).value_or(QString()));
     record.amountWhole = amount.whole;
     record.amountHundredths = amount.hundredths;
     record.date = SystemTime{std::uint16_t(date.year()), std::uint16_t(date.month()), std::uint16_t(date.dayOfWeek() % 7),
                              std::uint16_t(date.day())};
-    if (FAILED(AddListValue(kCategoriesList, RecordText(record.field1))))
-        ShowFailed(u"Unable to store category name for future use.", u"Warning");
-    if (FAILED(AddListValue(kTypesList, RecordText(record.field2))))
-        ShowFailed(u"Unable to store type name for future use.", u"Warning");
-    if (FAILED(WriteExpenseRecord(record))) {
-        ShowFailed(kUnableToSaveExpenseText, u"Error");
+    if (FAILED(SaveExpense(record)))
         return kExitFailure;
-    }
     if (receipt.isLoaded() && FAILED(receipt.storeInto(id)))
         return kExitFailure;
     std::printf("%s\n", qPrintable(GuidToRegistryForm(id)));

@@ -9,8 +9,6 @@
 
 namespace fdx {
 
-inline constexpr char16_t kUnableToSaveExpenseText[] = u"Unable to save expense.";
-
 // Opens the exchange-rate settings for the currency so the user can enter a rate; the
 // result tells whether that worked. The editor opens its settings sheet here; a caller
 // without one passes none, and a Yes to "Configure now?" then ends as a failure to configure.

@@ -8,12 +8,34 @@
 
 namespace fdx {
 
+namespace {
+
+// Digits with at most one point among them. Reading "%f" alone would stop silently at the first
+// character it cannot use and keep what came before ("1.2.3" as 1.2, "12a" as 12), storing an
+// amount the user never meant; such text is no amount at all.
+bool IsDecimalText(QStringView text)
+{
+    bool digit = false;
+    bool point = false;
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digit = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
 HRESULT ParseAmountText(QStringView text, MoneyAmount& amount)
 {
     if (text.startsWith(QLatin1Char('$')))
         text = text.mid(1);
     double value = 0.0;
-    if (!ScanNumber(text, value))
+    if (!IsDecimalText(text) || !ScanNumber(text, value))
         return E_FAIL;
     return SplitAmount(value, amount);
 }

@@ -28,10 +28,10 @@ struct AmountText {
 // Longest formatted amount, terminator included.
 inline constexpr int kAmountTextCapacity = 49;
 
-// A typed amount: an optional leading "$", then a number read as "%f" reads it (reading
-// stops at the first character that does not continue the number, so "1,234.50" is 1).
-// Fails for text that does not start with a number and for values whose whole part does
-// not fit 32 bits.
+// A typed or recognised amount: an optional leading "$", then digits with at most one point
+// among them ("12", "12.5", "12.", ".5"), rounded to hundredths half up. Anything else fails,
+// blanks, signs, exponents and thousands separators included, as do values whose whole part
+// does not fit 32 bits.
 HRESULT ParseAmountText(QStringView text, MoneyAmount& amount);
 
 // The same rounding for an amount already held as a number: to the locale's fractional

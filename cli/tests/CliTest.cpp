@@ -112,7 +112,7 @@ TEST_F(CliTest, AddedExpensesAreListedWithTheirTotal)
 
 TEST_F(CliTest, AnAmountTheFieldWouldRefuseFails)
 {
-    for (const char* amount : {"12,50", "-3", "12345678901", "$5"}) {
+    for (const char* amount : {"12,50", "-3", "12345678901", "$5", "1.2.3", "48.500.00", "1..", "."}) {
         const CliRun run = cli({"add", "--vendor", "x", "--amount", amount});
         EXPECT_EQ(run.status, 1) << amount;
         EXPECT_TRUE(run.err.contains(QStringLiteral("Currency amount is in an invalid format.  Must be in xxxx.xx format.")))
@@ -133,6 +133,31 @@ TEST_F(CliTest, AForeignAmountIsConvertedWithTheStoredRate)
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("You have not yet configured an exchange rate for that currency.")));
     EXPECT_FALSE(cli({"list", "--filter", "all"}).out.contains(QStringLiteral("Ryokan")));
+}
+
+TEST_F(CliTest, TheConversionQuestionShowsTheAmountThatIsStored)
+{
+    const struct {
+        const char* rate;
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"0.85", "0.50", "0.43"},
+        {"1.35", "0.70", "0.95"},
+        {"1.35", "10.00", "13.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + " at " + c.rate);
+        ASSERT_EQ(cli({"rate", "set", "GBP", "USD", c.rate}).status, 0);
+        const QString vendor = QStringLiteral("Pub %1").arg(QLatin1String(c.typed));
+        const CliRun run = cli({"add", "--vendor", vendor, "--amount", c.typed, "--currency", "GBP", "--date", "2026-12-01"});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QString shown = QLatin1String(c.shown);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1 GBP becomes %2 USD.  Ready to save expense in local currency as %2 USD?")
+                                         .arg(QLatin1String(c.typed), shown)))
+            << run.err.toStdString();
+        EXPECT_TRUE(cli({"list", "--filter", "all"}).out.contains(QStringLiteral("\t$%1\t%2").arg(shown, vendor)));
+    }
 }
 
 QString MakeJpeg(const QString& path, int width, int height)

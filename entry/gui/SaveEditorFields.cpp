@@ -1,12 +1,9 @@
 #include "entry/gui/SaveEditorFields.h"
 
-#include "entry/gui/EditorTexts.h"
 #include "entry/gui/ExpenseEditorDialog.h"
-#include "entry/ForeignAmount.h"
-#include "platform/Locale.h"
+#include "entry/SaveExpense.h"
+#include "entry/SaveMessages.h"
 #include "settings/gui/MainSettingsSheet.h"
-#include "settings/Money.h"
-#include "platform/UserPrompt.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -32,10 +29,10 @@ HRESULT ReadDate(const QDateEdit* field, SystemTime& time)
     return S_OK;
 }
 
-HRESULT FailUnableToSave()
+void SetAmount(ExpenseRecord& record, const MoneyAmount& amount)
 {
-    CurrentPrompt().showMessage(QString::fromUtf16(kUnableToSaveExpenseText), QString::fromUtf16(kErrorTitle), PromptIcon::Error);
-    return E_FAIL;
+    record.amountWhole = amount.whole;
+    record.amountHundredths = amount.hundredths;
 }
 
 } // namespace
@@ -44,38 +41,25 @@ HRESULT SaveEditorFields(EditorContext& context, ExpenseEditorDialog& dialog)
 {
     ExpenseRecord& record = context.record;
     const QString typed = dialog.amountField()->text().left(kAmountTextLimit);
-    SetRecordText(record.vendor, dialog.vendorField()->text());
-    SetRecordText(record.field2, dialog.fieldTwoBox()->currentText());
-    SetRecordText(record.field1, dialog.fieldOneBox()->currentText());
-    SetRecordText(record.description, dialog.descriptionField()->toPlainText());
-    if (RecordText(record.description) == QStringView(kNoDescriptionText))
-        SetRecordText(record.description, QStringView());
+    SetExpenseTexts(record, dialog.vendorField()->text(), dialog.fieldOneBox()->currentText(),
+                    dialog.fieldTwoBox()->currentText(), dialog.descriptionField()->toPlainText());
 
     MoneyAmount amount;
-    if (FAILED(ParseAmountText(typed, amount))) {
-        CurrentPrompt().showMessage(QString::fromUtf16(kInvalidAmountText), QString::fromUtf16(kFailedTitle), PromptIcon::Error);
+    if (FAILED(ReadTypedAmount(typed, amount)))
         return E_FAIL;
-    }
-    record.amountWhole = amount.whole;
-    record.amountHundredths = amount.hundredths;
+    SetAmount(record, amount);
 
-    // These fail with nothing else to say about them; the user is still told the expense was not saved.
+    // A date the picker cannot give has nothing else to say about it; the user is still told
+    // the expense was not saved.
     if (FAILED(ReadDate(dialog.dateField(), record.date)))
         return FailUnableToSave();
-    const QString home = HomeCurrencyCode().left(ExpenseEditorDialog::kCurrencyLimit);
-    const QString foreign = dialog.currencyBox()->currentText().left(ExpenseEditorDialog::kCurrencyLimit);
-    if (home.isEmpty() || foreign.isEmpty())
-        return FailUnableToSave();
-    if (foreign == home)
-        return S_OK;
 
     const ConfigureRate configure = [&dialog](QStringView code) {
         return ShowMainSettingsSheet(&dialog, kExchangeRatePosition, code);
     };
-    if (FAILED(ConvertForeignAmount(foreign, home, typed, configure, amount)))
+    if (FAILED(ToHomeCurrency(dialog.currencyBox()->currentText(), typed, configure, amount)))
         return E_FAIL;
-    record.amountWhole = amount.whole;
-    record.amountHundredths = amount.hundredths;
+    SetAmount(record, amount);
     return S_OK;
 }
 

@@ -25,6 +25,41 @@ TEST_F(ForeignAmountTest, TheUserSeesTheConversionAndYesStoresIt)
                                                      "Ready to save expense in local currency as 13.50 USD?"));
 }
 
+// The product of amount and rate often ends in a half hundredth that binary arithmetic holds a
+// little below or above it; the question must round it as the stored amount is rounded.
+TEST_F(ForeignAmountTest, TheQuestionShowsTheAmountThatIsStored)
+{
+    const struct {
+        const char16_t* rate;
+        const char16_t* typed;
+        const char* shown;
+        MoneyAmount stored;
+    } cases[] = {
+        {u"0.85", u"0.50", "0.43", {0, 43}},
+        {u"0.85", u"2.50", "2.13", {2, 13}},
+        {u"1.35", u"0.70", "0.95", {0, 95}},
+        {u"1.1", u"0.95", "1.05", {1, 5}},
+        {u"1.5", u"0.01", "0.02", {0, 2}},
+        {u"1.35", u"10.00", "13.50", {13, 50}},
+        {u"2", u"3.333", "6.67", {6, 67}},
+        {u"0.01", u"1234", "12.34", {12, 34}},
+        {u"1000", u"2147483.64", "2147483640.00", {2147483640, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.typed).toStdString() + " at " + QString::fromUtf16(c.rate).toStdString());
+        ASSERT_EQ(SetExchangeRate(u"GBP", u"USD", c.rate), S_OK);
+        RecordingPrompt prompt;
+        prompt.queueAnswer(true);
+        MoneyAmount amount;
+        ASSERT_EQ(ConvertForeignAmount(u"GBP", u"USD", c.typed, nullptr, amount), S_OK);
+        EXPECT_EQ(amount, c.stored);
+        ASSERT_EQ(prompt.shown().size(), 1);
+        const QString shown = QString::fromLatin1(c.shown);
+        EXPECT_TRUE(prompt.shown()[0].text.endsWith(QStringLiteral(" GBP becomes %1 USD.  Ready to save expense in local currency as %1 USD?").arg(shown)))
+            << prompt.shown()[0].text.toStdString();
+    }
+}
+
 TEST_F(ForeignAmountTest, NoToTheConversionKeepsTheAmount)
 {
     ASSERT_EQ(SetExchangeRate(u"GBP", u"USD", u"2"), S_OK);

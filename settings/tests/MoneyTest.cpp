@@ -9,6 +9,8 @@
 namespace fdx {
 namespace {
 
+// An amount is digits with at most one point among them, after an optional "$"; more than two
+// decimals round half up.
 TEST(Money, ParsesTypedAmounts)
 {
     const struct {
@@ -18,18 +20,18 @@ TEST(Money, ParsesTypedAmounts)
         {u"12.5", {12, 50}},
         {u"$7", {7, 0}},
         {u"7.999", {8, 0}},
-        {u"-1.5", {-2, 50}},
-        {u"1,234.50", {1, 0}},
-        {u"  3.25", {3, 25}},
+        {u"0", {0, 0}},
+        {u"007", {7, 0}},
+        {u"1.", {1, 0}},
+        {u".5", {0, 50}},
+        {u"$.5", {0, 50}},
         {u"12.345", {12, 35}},
+        {u"13.505", {13, 51}},
         {u"0.005", {0, 1}},
         {u"0.004", {0, 0}},
         {u"99.995", {100, 0}},
         {u"1234567.89", {1234567, 89}},
         {u"2147483647.99", {2147483647, 99}},
-        {u"-2147483648", {-2147483647 - 1, 0}},
-        {u"1e3", {1000, 0}},
-        {u"42abc", {42, 0}},
     };
     for (const auto& c : cases) {
         MoneyAmount amount{-9, -9};
@@ -38,14 +40,24 @@ TEST(Money, ParsesTypedAmounts)
     }
 }
 
+// Reading "%f" would take the number these texts start with ("1.2.3" as 1.2, "12a" as 12) and
+// store something the user did not mean; they are refused whole instead.
 TEST(Money, RefusesTextsThatAreNoAmount)
 {
-    for (const char16_t* text : {u"", u"$", u"abc", u"$$5", u",5", u"2147483648", u"2147483647.996", u"-2147483649",
-                                 u"1e10", u"nan", u"inf", u"-infinity", u"\u0665"}) {
+    const char16_t* const texts[] = {
+        u"", u".", u"$", u"$.", u"..5", u"1..", u"1.2.3", u"48.500.00", u"12a", u"42abc", u"1,234.50", u",5",
+        u" 12", u"12 ", u"  3.25", u"12\t", u" $5", u"5$", u"$$5", u"-3", u"-1.5", u"+3", u"1e5", u"1e3",
+        u"0x1A", u"abc", u"nan", u"inf", u"-infinity", u"\u0665", u"\uFF11\uFF12", u"2147483648",
+        u"2147483647.996", u"-2147483649",
+    };
+    for (const char16_t* text : texts) {
         MoneyAmount amount{3, 4};
         EXPECT_EQ(ParseAmountText(QStringView(text), amount), E_FAIL) << QString::fromUtf16(text).toStdString();
         EXPECT_EQ(amount, (MoneyAmount{3, 4}));
     }
+    const QChar withNull[] = {u'1', u'\0', u'2'};
+    MoneyAmount amount;
+    EXPECT_EQ(ParseAmountText(QStringView(withNull, 3), amount), E_FAIL) << "a text holding a zero is no amount";
 }
 
 TEST(Money, JoiningAndSplittingKeepEveryHundredth)

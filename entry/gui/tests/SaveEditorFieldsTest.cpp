@@ -96,6 +96,37 @@ TEST_F(SaveEditorFieldsTest, AForeignAmountIsConvertedOnceTheUserAcceptsTheConve
     EXPECT_EQ(m_context.record.amountHundredths, 50);
 }
 
+TEST_F(SaveEditorFieldsTest, TheConversionQuestionShowsTheAmountThatIsStored)
+{
+    struct Case {
+        QString rate;
+        QString typed;
+        QString shown;
+        std::int32_t whole;
+        std::int32_t hundredths;
+    };
+    const Case cases[] = {
+        {u"0.85"_qs, u"0.50"_qs, u"0.43"_qs, 0, 43},
+        {u"1.35"_qs, u"0.70"_qs, u"0.95"_qs, 0, 95},
+        {u"1.5"_qs, u"0.01"_qs, u"0.02"_qs, 0, 2},
+        {u"1.35"_qs, u"10.00"_qs, u"13.50"_qs, 13, 50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.typed + u" at "_qs + c.rate).toStdString());
+        ASSERT_EQ(SetExchangeRate(u"GBP", u"USD", c.rate), S_OK);
+        ExpenseEditorDialog& dialog = openWith(c.typed, u"GBP"_qs);
+        RecordingPrompt prompt;
+        prompt.queueAnswer(true);
+        ASSERT_EQ(SaveEditorFields(m_context, dialog), S_OK);
+        ASSERT_EQ(prompt.shown().size(), 1);
+        EXPECT_TRUE(prompt.shown()[0].text.endsWith(
+            u"%1 GBP becomes %2 USD.  Ready to save expense in local currency as %2 USD?"_qs.arg(c.typed, c.shown)))
+            << prompt.shown()[0].text.toStdString();
+        EXPECT_EQ(m_context.record.amountWhole, c.whole);
+        EXPECT_EQ(m_context.record.amountHundredths, c.hundredths);
+    }
+}
+
 TEST_F(SaveEditorFieldsTest, ACurrencyThatDiffersOnlyInCaseIsForeign)
 {
     ExpenseEditorDialog& dialog = openWith(u"10.00"_qs, u"usd"_qs);
@@ -133,6 +164,7 @@ TEST_F(SaveEditorFieldsTest, AMissingRateOpensTheExchangeRatesOfThatCurrency)
     EXPECT_EQ(GetExchangeRate(u"GBP", u"USD", rate), S_OK);
 }
 
+// The field takes only digits and points as typed, but pasted text reaches the save as it is.
 TEST_F(SaveEditorFieldsTest, UnreadableInputFailsWithItsMessage)
 {
     struct Case {
@@ -141,9 +173,18 @@ TEST_F(SaveEditorFieldsTest, UnreadableInputFailsWithItsMessage)
         QStringList texts;
         QStringList titles;
     };
+    const QString invalid = u"Currency amount is in an invalid format.  Must be in xxxx.xx format."_qs;
+    const QString failed = u"Failed"_qs;
     const Case cases[] = {
-        {QString(), u"USD"_qs, {u"Currency amount is in an invalid format.  Must be in xxxx.xx format."_qs}, {u"Failed"_qs}},
-        {u"."_qs, u"USD"_qs, {u"Currency amount is in an invalid format.  Must be in xxxx.xx format."_qs}, {u"Failed"_qs}},
+        {QString(), u"USD"_qs, {invalid}, {failed}},
+        {u"."_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"1.2.3"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"48.500.00"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"12a"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u" 12"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"-3"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"1e5"_qs, u"USD"_qs, {invalid}, {failed}},
+        {u"1.2.3"_qs, u"EUR"_qs, {invalid}, {failed}},
         {u"12.50"_qs, QString(), {u"Unable to save expense."_qs}, {u"Error"_qs}},
     };
     for (const Case& c : cases) {
