@@ -34,9 +34,6 @@ public:
     int sortPosition() const { return m_sortPosition; }
     int orderPosition() const { return m_orderPosition; }
     int filterPosition() const { return m_filterPosition; }
-    std::uint32_t savedSortCriterion() const { return m_savedSort; }
-    bool savedAscending() const { return m_savedAscending; }
-    std::uint32_t savedFilterCriterion() const { return m_savedFilter; }
 
 private:
     ExpenseList& m_list;

@@ -14,6 +14,5 @@ inline constexpr char16_t kOverwriteDuplicatesTitle[] = u"Message";
 inline constexpr char16_t kBackupDialogTitle[] = u"Backup File";
 inline constexpr char16_t kBackupProposedName[] = u"Expenses";
 inline constexpr char16_t kBackupFilterText[] = u"Fendrix Backups (*.fdx)";
-inline constexpr char16_t kBackupFilterPattern[] = u"*.fdx";
 
 } // namespace fdx

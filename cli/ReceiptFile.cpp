@@ -4,7 +4,6 @@
 #include "images/InputFile.h"
 #include "images/ReceiptChecks.h"
 #include "core/RecordFile.h"
-#include "platform/Trace.h"
 #include "platform/UserPrompt.h"
 
 namespace fdx::cli {
@@ -18,12 +17,6 @@ void ShowUnableToAdd()
 
 } // namespace
 
-ReceiptFile::~ReceiptFile()
-{
-    if (m_bytes)
-        fdx_free(m_bytes);
-}
-
 HRESULT ReceiptFile::load(const QString& path)
 {
     InputFile file;
@@ -32,37 +25,32 @@ HRESULT ReceiptFile::load(const QString& path)
         ShowUnableToAdd();
         return E_FAIL;
     }
-    auto* bytes = static_cast<std::uint8_t*>(fdx_malloc(length));
-    if (!bytes || FAILED(file.ReadInputFile(bytes, length)) || FAILED(file.CloseInputFile())) {
-        fdx_free(bytes);
+    MallocBlock bytes = AllocateBlock(length);
+    if (!bytes || FAILED(file.ReadInputFile(bytes.get(), length)) || FAILED(file.CloseInputFile())) {
         ShowUnableToAdd();
         return E_FAIL;
     }
     // Only a picture can be a receipt; the size check alone would let other bytes through.
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    if (FAILED(GetJpegDimensions(bytes, length, width, height))) {
-        fdx_free(bytes);
+    if (FAILED(GetJpegDimensions(bytes.get(), length, width, height))) {
         ShowUnableToAdd();
         return E_FAIL;
     }
-    if (FAILED(CheckPictureSize(bytes, length))) {
-        fdx_free(bytes);
+    if (FAILED(CheckPictureSize(bytes.get(), length)))
         return E_FAIL;
-    }
     if (FAILED(RotateJpeg(bytes, length, ReadReceiptRotation()))) {
-        fdx_free(bytes);
         ShowUnableToAdd();
         return E_FAIL;
     }
-    m_bytes = bytes;
+    m_bytes = std::move(bytes);
     m_length = length;
     return S_OK;
 }
 
 HRESULT ReceiptFile::storeInto(const ExpenseId& id) const
 {
-    if (FAILED(ReplaceReceiptImage(id, m_bytes, m_length))) {
+    if (FAILED(ReplaceReceiptImage(id, m_bytes.get(), m_length))) {
         ShowUnableToAdd();
         return E_FAIL;
     }

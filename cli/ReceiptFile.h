@@ -2,6 +2,7 @@
 
 #include "core/ExpenseRecord.h"
 #include "platform/HResult.h"
+#include "platform/MallocBlock.h"
 
 #include <QString>
 
@@ -13,18 +14,13 @@ namespace fdx::cli {
 // the size limit and turned by the rotation setting, then stored behind a record.
 class ReceiptFile {
 public:
-    ReceiptFile() = default;
-    ~ReceiptFile();
-    ReceiptFile(const ReceiptFile&) = delete;
-    ReceiptFile& operator=(const ReceiptFile&) = delete;
-
     // Shows the reason of a failure itself.
     HRESULT load(const QString& path);
     bool isLoaded() const { return m_bytes != nullptr; }
     HRESULT storeInto(const ExpenseId& id) const;
 
 private:
-    std::uint8_t* m_bytes = nullptr;
+    MallocBlock m_bytes;
     std::uint32_t m_length = 0;
 };
 

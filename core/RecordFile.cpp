@@ -2,6 +2,7 @@
 
 #include "platform/AtomicFile.h"
 #include "core/ExpenseStore.h"
+#include "platform/MallocBlock.h"
 #include "platform/Trace.h"
 
 #include <QFile>
@@ -95,16 +96,14 @@ HRESULT ReadStoredReceipt(const QString& path, std::uint8_t*& bytes, std::uint32
     if (size - header > UINT32_MAX)
         return E_FAIL;
     const auto receiptLength = static_cast<std::uint32_t>(size - header);
-    auto* buffer = static_cast<std::uint8_t*>(fdx_malloc(receiptLength));
+    MallocBlock buffer = AllocateBlock(receiptLength);
     if (!buffer) {
         TraceLine("Out of memory\n");
         return E_OUTOFMEMORY;
     }
-    if (file.readAt(buffer, receiptLength, static_cast<off_t>(header)) != static_cast<ssize_t>(receiptLength)) {
-        fdx_free(buffer);
+    if (file.readAt(buffer.get(), receiptLength, static_cast<off_t>(header)) != static_cast<ssize_t>(receiptLength))
         return E_FAIL;
-    }
-    bytes = buffer;
+    bytes = buffer.release();
     length = receiptLength;
     return S_OK;
 }
@@ -191,15 +190,14 @@ HRESULT WriteExpenseRecord(ExpenseRecord& record)
     QString path;
     if (FAILED(RecordPathFor(record.id, path)))
         return E_FAIL;
-    std::uint8_t* receipt = nullptr;
+    std::uint8_t* read = nullptr;
     std::uint32_t length = 0;
-    if (FAILED(ReadStoredReceipt(path, receipt, length)))
+    const HRESULT hr = ReadStoredReceipt(path, read, length);
+    const MallocBlock receipt(read);
+    if (FAILED(hr))
         return E_FAIL;
     record.receiptLength = length;
-    const HRESULT hr = WriteRecordFile(path, record, receipt, length);
-    if (receipt)
-        fdx_free(receipt);
-    return hr;
+    return WriteRecordFile(path, record, receipt.get(), length);
 }
 
 HRESULT ReadJPEGFromCache(const ExpenseId& id, std::uint8_t*& bytes, std::uint32_t& length)

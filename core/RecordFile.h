@@ -25,7 +25,7 @@ ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderS
 // record's length word is set to that receipt's length.
 HRESULT WriteExpenseRecord(ExpenseRecord& record);
 
-// A new buffer (release with fdx_free) with the receipt of the record file of `id`. Fails
+// A new fdx_malloc buffer (for a MallocBlock) with the receipt of the record file of `id`. Fails
 // with a null buffer and length 0 when there is none.
 HRESULT ReadJPEGFromCache(const ExpenseId& id, std::uint8_t*& bytes, std::uint32_t& length);
 

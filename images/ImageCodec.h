@@ -3,6 +3,7 @@
 #include "images/Bitmap.h"
 #include "images/DibContext.h"
 #include "platform/HResult.h"
+#include "platform/MallocBlock.h"
 
 #include <QImage>
 #include <QRgb>
@@ -14,7 +15,7 @@
 namespace fdx {
 
 // JPEG bytes are a buffer and its 32-bit length. Every buffer this codec hands out comes
-// from fdx_malloc and is released by its receiver with fdx_free. Bitmaps are QImages in
+// from fdx_malloc; its receiver takes it into a MallocBlock. Bitmaps are QImages in
 // kBitmapFormat, owned by whoever holds them.
 
 // The colour of a bitmap that stands in while a picture loads: the light grey of an empty
@@ -49,6 +50,9 @@ HRESULT CreateDibContext(int width, int height, std::unique_ptr<DibContext>& con
 // an angle that is no multiple of 90 with E_INVALIDARG. On any failure `bytes` and
 // `length` stay as they were.
 HRESULT RotateJpeg(std::uint8_t*& bytes, std::uint32_t& length, int angle);
+// The same turn of a picture a block holds: afterwards the block holds the turned picture,
+// or on failure the one it held.
+HRESULT RotateJpeg(MallocBlock& bytes, std::uint32_t& length, int angle);
 
 // Draws a white one-pixel frame around the width × height area at the top left of the
 // context's bitmap, then encodes that area as a JPEG of quality 10 into a new fdx_malloc

@@ -2,10 +2,11 @@
 #include "images/ImageCodec.h"
 #include "images/JpegEncoder.h"
 #include "images/JpegHeader.h"
-#include "platform/Trace.h"
 #include "images/TurboJpegHandle.h"
 
 #include <QTransform>
+
+#include <utility>
 
 namespace fdx {
 
@@ -91,10 +92,20 @@ HRESULT RotateJpeg(std::uint8_t*& bytes, std::uint32_t& length, int angle)
         hr = RotateByReencoding(header, bytes, length, turn, rotated, rotatedLength);
     if (FAILED(hr))
         return hr;
-    fdx_free(bytes);
-    bytes = rotated;
+    // The caller's picture is released only now that the turned one takes its place.
+    const MallocBlock replaced(std::exchange(bytes, rotated));
     length = rotatedLength;
     return S_OK;
+}
+
+HRESULT RotateJpeg(MallocBlock& bytes, std::uint32_t& length, int angle)
+{
+    // Lent out for the call: the turn releases the buffer it is given when it hands back
+    // another, and leaves it in place when it fails.
+    std::uint8_t* lent = bytes.release();
+    const HRESULT hr = RotateJpeg(lent, length, angle);
+    bytes.reset(lent);
+    return hr;
 }
 
 } // namespace fdx

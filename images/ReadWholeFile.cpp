@@ -24,20 +24,18 @@ HRESULT ReadWholeFile(QStringView name, std::uint8_t*& bytes, std::uint32_t& len
     // A picture the camera has only just created can still be empty; that is no picture.
     if (size == 0)
         return E_FAIL;
-    auto* buffer = static_cast<std::uint8_t*>(fdx_malloc(size));
+    MallocBlock buffer = AllocateBlock(size);
     if (!buffer) {
         TraceLine(QByteArrayLiteral("Out of memory\n"));
         return E_OUTOFMEMORY;
     }
-    hr = file.ReadInputFile(buffer, size);
+    hr = file.ReadInputFile(buffer.get(), size);
     const HRESULT closed = file.CloseInputFile();
     if (SUCCEEDED(hr))
         hr = closed;
-    if (FAILED(hr)) {
-        fdx_free(buffer);
+    if (FAILED(hr))
         return hr;
-    }
-    bytes = buffer;
+    bytes = buffer.release();
     length = size;
     return S_OK;
 }

@@ -36,11 +36,6 @@ QString DocumentsFolder()
     return WithoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-QString PicturesFolder()
-{
-    return WithoutTrailingSlash(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
-}
-
 HRESULT CreateFolderOneLevel(const QString& path)
 {
     const QByteArray native = QFile::encodeName(WithoutTrailingSlash(path));

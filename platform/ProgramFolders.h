@@ -16,9 +16,8 @@ QString ProgramBaseFolder();
 // installation folder, which always exists where the program runs.
 HRESULT EnsureProgramBaseFolder();
 
-// The user's documents and pictures folders ($XDG_DOCUMENTS_DIR, $XDG_PICTURES_DIR).
+// The user's documents folder ($XDG_DOCUMENTS_DIR).
 QString DocumentsFolder();
-QString PicturesFolder();
 
 // mkdir of the last component only; "already exists" as a folder is success.
 HRESULT CreateFolderOneLevel(const QString& path);

@@ -3,8 +3,8 @@
 #include "core/ExpenseList.h"
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
+#include "platform/MallocBlock.h"
 #include "platform/SystemTime.h"
-#include "platform/Trace.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)fdx::RecordText(record.description);
         std::uint8_t* receipt = nullptr;
         std::uint32_t length = 0;
-        if (fdx::SUCCEEDED(fdx::ReadJPEGFromCache(record.id, receipt, length)))
-            fdx_free(receipt);
+        (void)fdx::ReadJPEGFromCache(record.id, receipt, length);
+        const fdx::MallocBlock owned(receipt);
         (void)fdx::GetReceiptImageSize(record.id, length);
     }
     fdx::ExpenseCollection collection;

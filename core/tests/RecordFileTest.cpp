@@ -3,7 +3,7 @@
 #include "core/ExpenseStore.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TempEnvironment.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 #include <QDir>
 
@@ -33,11 +33,11 @@ protected:
     {
         std::uint8_t* bytes = nullptr;
         std::uint32_t length = 0;
-        if (FAILED(ReadJPEGFromCache(id, bytes, length)))
+        const HRESULT hr = ReadJPEGFromCache(id, bytes, length);
+        const MallocBlock owned(bytes);
+        if (FAILED(hr))
             return {};
-        QByteArray copy(reinterpret_cast<const char*>(bytes), length);
-        fdx_free(bytes);
-        return copy;
+        return QByteArray(reinterpret_cast<const char*>(bytes), length);
     }
 };
 

@@ -2,11 +2,9 @@
 
 #include "images/ImageCodec.h"
 #include "core/RecordFile.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 #include <QMetaObject>
-
-#include <memory>
 
 namespace fdx {
 
@@ -15,11 +13,10 @@ ReceiptThumbnail LoadReceiptThumbnail(const ExpenseId& id)
     ReceiptThumbnail result;
     std::uint8_t* bytes = nullptr;
     std::uint32_t length = 0;
-    if (FAILED(ReadJPEGFromCache(id, bytes, length)) || !bytes || length == 0) {
-        fdx_free(bytes);
+    const HRESULT hr = ReadJPEGFromCache(id, bytes, length);
+    const MallocBlock owned(bytes);
+    if (FAILED(hr) || !bytes || length == 0)
         return result;
-    }
-    const std::unique_ptr<std::uint8_t, void (*)(void*)> owned(bytes, fdx_free);
     QImage decoded;
     QImage bitmap;
     if (FAILED(CreateImageFromJpeg(bytes, length, decoded)) || FAILED(RenderImageToBitmap(decoded, bitmap))) {

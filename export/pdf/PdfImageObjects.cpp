@@ -3,38 +3,15 @@
 #include "images/ImageCodec.h"
 #include "images/InputFile.h"
 #include "export/pdf/PdfFormat.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 namespace fdx {
-
-namespace {
-
-// Frees bytes from fdx_malloc when the writer was handed them.
-class OwnedBytes {
-public:
-    OwnedBytes(const std::uint8_t* bytes, bool owned)
-        : m_bytes(owned ? bytes : nullptr)
-    {
-    }
-    ~OwnedBytes()
-    {
-        // Handed over with the ownership: the writer only reads them before freeing.
-        if (m_bytes)
-            fdx_free(const_cast<std::uint8_t*>(m_bytes));
-    }
-    OwnedBytes(const OwnedBytes&) = delete;
-    OwnedBytes& operator=(const OwnedBytes&) = delete;
-
-private:
-    const std::uint8_t* m_bytes;
-};
-
-} // namespace
 
 HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes, std::uint32_t* width,
     std::uint32_t* height)
 {
-    const OwnedBytes release(bytes, ownsBytes);
+    // Handed over with the ownership: the writer only reads the bytes before releasing them.
+    const MallocBlock owned(ownsBytes ? const_cast<std::uint8_t*>(bytes) : nullptr);
     std::uint32_t pixelWidth = 0;
     std::uint32_t pixelHeight = 0;
     if (!bytes || length == 0 || FAILED(GetJpegDimensions(bytes, length, pixelWidth, pixelHeight)))
@@ -71,17 +48,15 @@ HRESULT WriteJpegFileObject(PdfWriter& writer, QStringView path, std::uint32_t& 
         return hr;
     if (length == 0)
         return E_FAIL;
-    auto* bytes = static_cast<std::uint8_t*>(fdx_malloc(length));
+    MallocBlock bytes = AllocateBlock(length);
     if (!bytes)
         return E_OUTOFMEMORY;
-    hr = file.ReadInputFile(bytes, length);
+    hr = file.ReadInputFile(bytes.get(), length);
     if (SUCCEEDED(hr))
         hr = file.CloseInputFile();
-    if (FAILED(hr)) {
-        fdx_free(bytes);
+    if (FAILED(hr))
         return hr;
-    }
-    return WriteObjectJPEG(writer, bytes, length, true, &width, &height);
+    return WriteObjectJPEG(writer, bytes.release(), length, true, &width, &height);
 }
 
 } // namespace fdx

@@ -8,7 +8,7 @@
 #include "export/zip/ZipWriter.h"
 #include "images/ImageCodec.h"
 #include "images/PlaceholderReceipt.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 #include "platform/UserPrompt.h"
 
 // The package, in the order of its entries:
@@ -50,24 +50,21 @@ class ReceiptPicture {
 public:
     explicit ReceiptPicture(const ExpenseId& id)
     {
-        if (FAILED(ReadJPEGFromCache(id, m_read, m_length))) {
-            m_read = nullptr;
+        std::uint8_t* read = nullptr;
+        if (SUCCEEDED(ReadJPEGFromCache(id, read, m_length)))
+            m_read.reset(read);
+        else
             m_length = 0;
-        }
     }
-    ~ReceiptPicture() { fdx_free(m_read); }
-
-    ReceiptPicture(const ReceiptPicture&) = delete;
-    ReceiptPicture& operator=(const ReceiptPicture&) = delete;
 
     const std::uint8_t* bytes() const
     {
-        return m_read ? m_read : reinterpret_cast<const std::uint8_t*>(PlaceholderReceiptJpeg().constData());
+        return m_read ? m_read.get() : reinterpret_cast<const std::uint8_t*>(PlaceholderReceiptJpeg().constData());
     }
     std::uint32_t length() const { return m_read ? m_length : static_cast<std::uint32_t>(PlaceholderReceiptJpeg().size()); }
 
 private:
-    std::uint8_t* m_read = nullptr;
+    MallocBlock m_read;
     std::uint32_t m_length = 0;
 };
 

@@ -1,7 +1,6 @@
 // Bytes of any kind read the ways the program reads a picture: its size from the header,
 // a full decode, and a quarter turn. Whatever succeeds must agree with the rest.
 #include "images/ImageCodec.h"
-#include "platform/Trace.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -29,22 +28,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (size == 0)
         return 0;
-    auto* bytes = static_cast<std::uint8_t*>(fdx_malloc(size));
+    fdx::MallocBlock bytes = fdx::AllocateBlock(size);
     if (!bytes)
         return 0;
-    std::memcpy(bytes, data, size);
-    std::uint8_t* const before = bytes;
+    std::memcpy(bytes.get(), data, size);
+    std::uint8_t* const before = bytes.get();
     std::uint32_t rotatedLength = length;
     if (fdx::SUCCEEDED(fdx::RotateJpeg(bytes, rotatedLength, 90))) {
         std::uint32_t rotatedWidth = 0;
         std::uint32_t rotatedHeight = 0;
-        if (!sized || fdx::FAILED(fdx::GetJpegDimensions(bytes, rotatedLength, rotatedWidth, rotatedHeight))
+        if (!sized || fdx::FAILED(fdx::GetJpegDimensions(bytes.get(), rotatedLength, rotatedWidth, rotatedHeight))
             || rotatedWidth != height || rotatedHeight != width)
             std::abort();
-    } else if (bytes != before || rotatedLength != length || std::memcmp(bytes, data, size) != 0) {
+    } else if (bytes.get() != before || rotatedLength != length || std::memcmp(bytes.get(), data, size) != 0) {
         // A failed turn must leave the caller's picture as it was.
         std::abort();
     }
-    fdx_free(bytes);
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "images/InputFile.h"
 #include "images/ImageCodec.h"
 #include "tests/fixtures/TempEnvironment.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 #include <QDir>
 
@@ -33,9 +33,9 @@ TEST_F(InputFileTest, ReadsAWholeFileFromTheTempFolder)
     std::uint8_t* bytes = nullptr;
     std::uint32_t length = 0;
     ASSERT_EQ(ReadWholeFile(u"TMP1.jpg", bytes, length), S_OK);
+    const MallocBlock owned(bytes);
     ASSERT_NE(bytes, nullptr);
     EXPECT_EQ(QByteArray(reinterpret_cast<const char*>(bytes), length), content);
-    fdx_free(bytes);
 }
 
 TEST_F(InputFileTest, WholeFileThatCannotBeReadGivesNothing)

@@ -1,6 +1,6 @@
 #include "images/ImageCodec.h"
 #include "images/tests/TestJpegs.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,8 @@ constexpr QRgb kDark = 0xff202020;
 
 QByteArray TakeJpeg(std::uint8_t* bytes, std::uint32_t length)
 {
-    QByteArray jpeg(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
-    fdx_free(bytes);
-    return jpeg;
+    const MallocBlock owned(bytes);
+    return QByteArray(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(length));
 }
 
 // The first quantisation table as stored (zig-zag order), or empty.

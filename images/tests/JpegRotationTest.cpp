@@ -1,6 +1,5 @@
 #include "images/ImageCodec.h"
 #include "images/tests/TestJpegs.h"
-#include "platform/Trace.h"
 
 #include <gtest/gtest.h>
 
@@ -11,21 +10,17 @@ namespace {
 
 using test::QuarterColour;
 
-// A picture in an fdx_malloc buffer, released when the test ends.
-class TracedJpeg {
-public:
+// A picture in an fdx_malloc buffer, as the turn receives it.
+struct TracedJpeg {
     explicit TracedJpeg(const QByteArray& jpeg)
         : bytes(test::TracedCopy(jpeg))
         , length(static_cast<std::uint32_t>(jpeg.size()))
     {
     }
-    ~TracedJpeg() { fdx_free(bytes); }
-    TracedJpeg(const TracedJpeg&) = delete;
-    TracedJpeg& operator=(const TracedJpeg&) = delete;
 
-    QByteArray toByteArray() const { return QByteArray(reinterpret_cast<const char*>(bytes), length); }
+    QByteArray toByteArray() const { return QByteArray(reinterpret_cast<const char*>(bytes.get()), length); }
 
-    std::uint8_t* bytes;
+    MallocBlock bytes;
     std::uint32_t length;
 };
 
@@ -75,7 +70,7 @@ TEST(JpegRotationTest, TurnsClockwiseAndSwapsTheSides)
 
         std::uint32_t width = 0;
         std::uint32_t height = 0;
-        ASSERT_EQ(GetJpegDimensions(jpeg.bytes, jpeg.length, width, height), S_OK);
+        ASSERT_EQ(GetJpegDimensions(jpeg.bytes.get(), jpeg.length, width, height), S_OK);
         const bool sideways = c.clockwiseTurns % 2 == 1;
         EXPECT_EQ(width, static_cast<std::uint32_t>(sideways ? c.height : c.width));
         EXPECT_EQ(height, static_cast<std::uint32_t>(sideways ? c.width : c.height));
@@ -122,9 +117,9 @@ TEST(JpegRotationTest, TurnsSamplingFactorsTurboJpegHasNoNameFor)
 TEST(JpegRotationTest, AngleZeroLeavesTheBufferAlone)
 {
     TracedJpeg garbage(QByteArrayLiteral("not a picture"));
-    std::uint8_t* const before = garbage.bytes;
+    std::uint8_t* const before = garbage.bytes.get();
     EXPECT_EQ(RotateJpeg(garbage.bytes, garbage.length, 0), S_OK);
-    EXPECT_EQ(garbage.bytes, before);
+    EXPECT_EQ(garbage.bytes.get(), before);
     EXPECT_EQ(garbage.toByteArray(), QByteArrayLiteral("not a picture"));
 
     std::uint8_t* none = nullptr;
@@ -136,10 +131,10 @@ TEST(JpegRotationTest, FullTurnsChangeNothing)
 {
     const QByteArray original = test::EncodeJpeg(test::QuarteredImage(61, 45), TJSAMP_420);
     TracedJpeg jpeg(original);
-    std::uint8_t* const before = jpeg.bytes;
+    std::uint8_t* const before = jpeg.bytes.get();
     EXPECT_EQ(RotateJpeg(jpeg.bytes, jpeg.length, 360), S_OK);
     EXPECT_EQ(RotateJpeg(jpeg.bytes, jpeg.length, -720), S_OK);
-    EXPECT_EQ(jpeg.bytes, before);
+    EXPECT_EQ(jpeg.bytes.get(), before);
     EXPECT_EQ(jpeg.toByteArray(), original);
 }
 
@@ -164,9 +159,9 @@ TEST(JpegRotationTest, FailureKeepsTheCallersBuffer)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TracedJpeg jpeg(c.bytes);
-        std::uint8_t* const before = jpeg.bytes;
+        std::uint8_t* const before = jpeg.bytes.get();
         EXPECT_EQ(RotateJpeg(jpeg.bytes, jpeg.length, c.angle), c.expected);
-        EXPECT_EQ(jpeg.bytes, before);
+        EXPECT_EQ(jpeg.bytes.get(), before);
         EXPECT_EQ(jpeg.toByteArray(), c.bytes);
     }
 

@@ -1,7 +1,5 @@
 #include "images/tests/TestJpegs.h"
 
-#include "platform/Trace.h"
-
 #include <QFile>
 #include <QPainter>
 
@@ -99,10 +97,10 @@ QByteArray WithFrameSize(QByteArray jpeg, std::uint16_t width, std::uint16_t hei
     return jpeg;
 }
 
-std::uint8_t* TracedCopy(const QByteArray& bytes)
+MallocBlock TracedCopy(const QByteArray& bytes)
 {
-    auto* copy = static_cast<std::uint8_t*>(fdx_malloc(static_cast<std::size_t>(bytes.size())));
-    std::memcpy(copy, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    MallocBlock copy = AllocateBlock(static_cast<std::size_t>(bytes.size()));
+    std::memcpy(copy.get(), bytes.constData(), static_cast<std::size_t>(bytes.size()));
     return copy;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/MallocBlock.h"
+
 #include <QByteArray>
 #include <QImage>
 
@@ -36,7 +38,7 @@ qsizetype MarkerOffset(const QByteArray& jpeg, std::uint8_t marker);
 QByteArray WithFrameSize(QByteArray jpeg, std::uint16_t width, std::uint16_t height);
 
 // A copy in a new fdx_malloc buffer, as RotateJpeg receives its pictures.
-std::uint8_t* TracedCopy(const QByteArray& bytes);
+MallocBlock TracedCopy(const QByteArray& bytes);
 
 // The colour in the middle of the quarter at (column, row), column and row 0 or 1.
 QRgb QuarterColour(const QImage& image, int column, int row);

@@ -4,7 +4,7 @@
 // one is chosen).
 #include "images/Bitmap.h"
 #include "images/JpegEncoder.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 #include <QFile>
 #include <QFontDatabase>
@@ -63,17 +63,18 @@ int main(int argc, char** argv)
 
     QImage canvas(kSide, kSide, fdx::kBitmapFormat);
     Draw(canvas);
-    std::uint8_t* jpeg = nullptr;
+    std::uint8_t* encoded = nullptr;
     std::uint32_t length = 0;
     // High quality and full colour resolution keep the small letters sharp.
-    if (fdx::FAILED(fdx::EncodeBitmapToJpeg(canvas, kSide, kSide, 90, TJSAMP_444, jpeg, length))) {
+    const fdx::HRESULT hr = fdx::EncodeBitmapToJpeg(canvas, kSide, kSide, 90, TJSAMP_444, encoded, length);
+    const fdx::MallocBlock jpeg(encoded);
+    if (fdx::FAILED(hr)) {
         std::fprintf(stderr, "encoding failed\n");
         return 1;
     }
     QFile output(QString::fromLocal8Bit(argv[1]));
     const bool written = output.open(QIODevice::WriteOnly | QIODevice::Truncate)
-        && output.write(reinterpret_cast<const char*>(jpeg), length) == static_cast<qint64>(length) && output.flush();
-    fdx_free(jpeg);
+        && output.write(reinterpret_cast<const char*>(jpeg.get()), length) == static_cast<qint64>(length) && output.flush();
     if (!written) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;

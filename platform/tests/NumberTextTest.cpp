@@ -13,7 +13,7 @@ namespace {
 TEST(NumberText, ReadsAsPercentFInTheCLocale)
 {
     // The process locale must not change how a point is read.
-    std::setlocale(LC_ALL, "de_DE.UTF-8");
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the tests' de_DE.UTF-8 locale is missing";
     const struct {
         const char16_t* text;
         bool ok;

@@ -6,7 +6,7 @@
 #include "widgets/ProgramPictures.h"
 #include "core/RecordFile.h"
 #include "tests/fixtures/RecordingPrompt.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 #include <QPainter>
 #include <QTest>
@@ -108,7 +108,7 @@ TEST_F(ReceiptButtonTest, ADeletedReceiptStaysDeletedWhicheverKeyEndsTheEditor)
         std::uint8_t* bytes = nullptr;
         std::uint32_t length = 0;
         EXPECT_TRUE(FAILED(ReadJPEGFromCache(record.id, bytes, length)));
-        fdx_free(bytes);
+        const MallocBlock owned(bytes);
     }
 }
 

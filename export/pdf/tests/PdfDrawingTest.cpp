@@ -34,12 +34,11 @@ TEST(PdfDrawingTest, ColorTextsAreRedGreenBlueWithOneDecimal)
 }
 
 // The colour operands print with a point even when the C library formats numbers with a
-// comma; the check runs where a German locale is installed.
+// comma, whatever locale the run itself is under.
 TEST(PdfDrawingTest, ColorTextsKeepTheirPointInACommaLocale)
 {
     const std::string previous = std::setlocale(LC_NUMERIC, nullptr);
-    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
-        GTEST_SKIP() << "no de_DE.UTF-8 locale installed";
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "de_DE.UTF-8"), nullptr) << "the tests' de_DE.UTF-8 locale is missing";
     char probe[8];
     std::snprintf(probe, sizeof probe, "%.1f", 0.5);
     QByteArray text;

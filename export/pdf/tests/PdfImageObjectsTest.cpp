@@ -3,7 +3,7 @@
 
 #include "export/pdf/tests/PdfTestSupport.h"
 #include "tests/fixtures/TempEnvironment.h"
-#include "platform/Trace.h"
+#include "platform/MallocBlock.h"
 
 #include <cerrno>
 #include <cstring>
@@ -76,10 +76,10 @@ TEST(PdfImageObjectsTest, BytesThatAreNoJpegFailBeforeAnythingIsWritten)
 {
     WriterOnBuffer out;
     const char text[] = "not a picture at all";
-    auto* owned = static_cast<std::uint8_t*>(fdx_malloc(sizeof text));
-    std::memcpy(owned, text, sizeof text);
+    MallocBlock owned = AllocateBlock(sizeof text);
+    std::memcpy(owned.get(), text, sizeof text);
     std::uint32_t width = 99;
-    EXPECT_EQ(WriteObjectJPEG(out.writer(), owned, sizeof text, true, &width, nullptr), E_FAIL);
+    EXPECT_EQ(WriteObjectJPEG(out.writer(), owned.release(), sizeof text, true, &width, nullptr), E_FAIL);
     EXPECT_EQ(width, 99u);
     EXPECT_TRUE(out.take().isEmpty());
     EXPECT_EQ(out.writer().nextObjectNumber, 1u);

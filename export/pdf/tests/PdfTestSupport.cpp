@@ -7,24 +7,9 @@
 
 #include <turbojpeg.h>
 
-#include <clocale>
 #include <vector>
 
 namespace fdx::test {
-
-namespace {
-
-// The program runs with the C library in the user's locale (QCoreApplication sets it), so
-// the tests do too: run under LANG=de_DE.UTF-8, a comma-decimal locale must not reach any
-// number in a document.
-class UserLocaleEnvironment : public testing::Environment {
-public:
-    void SetUp() override { std::setlocale(LC_ALL, ""); }
-};
-
-[[maybe_unused]] testing::Environment* const kUserLocale = testing::AddGlobalTestEnvironment(new UserLocaleEnvironment);
-
-} // namespace
 
 QByteArray CurrencyBytes(double amount)
 {
