@@ -17,7 +17,7 @@ struct InfoRow {
 };
 
 // The settings the report reads once per export (the field names are read where they are
-// shown, the colours and columns go into the writer).
+// shown, the colours and columns go into the report state).
 struct ReportSettings {
     bool detailPages = false;
     std::uint32_t bodyFont = 0;
