@@ -48,7 +48,8 @@ HRESULT PrepareReport(PdfReportState& report, const ExpenseList& list, bool logo
         return hr;
     const std::uint32_t expenses = list.count();
     const std::uint32_t logoObjects = logo ? 2 : 0;
-    report.summaryPageCount = SummaryPageCount(expenses);
+    report.firstPageRows = FirstPageRows(static_cast<std::uint32_t>(settings.infoRows.size()), InfoLineCount(settings.infoRows));
+    report.summaryPageCount = SummaryPageCount(expenses, report.firstPageRows);
     report.pagesObject = kPagesObject;
     report.resourcesObject = kResourcesObject;
     report.firstSummaryPageObject = kObjectsBeforeLogo + 1 + logoObjects;

@@ -15,6 +15,8 @@ struct PdfReportState {
     FieldLayout columnOrder {};
     FieldLayout columnWidths {};
     std::uint32_t summaryPageCount = 0;
+    // Table rows on the first summary page, fewer than 22 only below a long info block.
+    std::uint32_t firstPageRows = 0;
     // Position of the rightmost summary column with a width.
     std::uint32_t lastVisibleColumn = 0;
     std::uint32_t pagesObject = 0;

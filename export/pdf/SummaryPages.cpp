@@ -6,6 +6,8 @@
 #include "export/pdf/ReportCells.h"
 #include "export/pdf/ReportFieldText.h"
 #include "export/pdf/ReportLayout.h"
+#include "export/pdf/TextLines.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <array>
@@ -42,21 +44,34 @@ HRESULT WriteTitle(PdfWriter& writer, const ColorScheme& colors, const QByteArra
     return WriteTextCell(writer, colors, block, L::kInfoLabelX, y, L::kTitleCellWidth, false, true, 0, false);
 }
 
-HRESULT WriteInfoRow(PdfWriter& writer, const ColorScheme& colors, const InfoRow& row, bool last, std::uint32_t y)
+// A value typed on several lines keeps its lines, each a row lower; the row's cells grow
+// with it.
+HRESULT WriteInfoRow(
+    PdfWriter& writer, const ColorScheme& colors, std::uint32_t bodyFont, const InfoRow& row, bool last, std::uint32_t y)
 {
     const std::uint32_t text = colors.mainText;
+    const auto lines = static_cast<std::uint32_t>(row.lines.size());
+    QByteArray label;
+    QByteArray value;
     QByteArray block;
-    if (FAILED(BodyText(L::kInfoLabelX, y, text, row.label, block))
-        || FAILED(WriteTextCell(
-            writer, colors, block, L::kInfoLabelX, y, L::kInfoLabelCellWidth, true, true, last ? kCornerBottomLeft : 0, true))
-        || FAILED(BodyTextNarrow(L::kInfoValueX, y, text, row.value, block))
-        || FAILED(WriteTextCell(
-            writer, colors, block, L::kInfoValueX, y, L::kInfoValueCellWidth, true, true, last ? kCornerBottomRight : 0, true)))
+    if (FAILED(BodyText(L::kInfoLabelX, y, text, row.label, label)))
         return E_FAIL;
-    return WriteRowEnd(writer, colors, L::kInfoValueX - L::kCellOffset + L::kInfoValueCellWidth, L::kInfoRowEnd, y);
+    for (std::uint32_t j = 0; j < lines; ++j) {
+        const FittedLine line = FitLine(row.lines[j], bodyFont, TextRoom(L::kInfoValueCellWidth));
+        if (FAILED(BodyTextNarrow(L::kInfoValueX, y - L::kRowHeight * j, text, line, block)))
+            return E_FAIL;
+        value += block;
+    }
+    if (FAILED(WriteTextCellLines(writer, colors, label, L::kInfoLabelX, y, L::kInfoLabelCellWidth, lines, true, true,
+            last ? kCornerBottomLeft : 0, true))
+        || FAILED(WriteTextCellLines(writer, colors, value, L::kInfoValueX, y, L::kInfoValueCellWidth, lines, true, true,
+            last ? kCornerBottomRight : 0, true)))
+        return E_FAIL;
+    return WriteRowEnd(writer, colors, L::kInfoValueX - L::kCellOffset + L::kInfoValueCellWidth, L::kInfoRowEnd, y, lines);
 }
 
-HRESULT WriteInfoBlock(PdfWriter& writer, const ColorScheme& colors, const std::vector<InfoRow>& rows, std::uint32_t& y)
+HRESULT WriteInfoBlock(
+    PdfWriter& writer, const ColorScheme& colors, std::uint32_t bodyFont, const std::vector<InfoRow>& rows, std::uint32_t& y)
 {
     if (rows.empty())
         return S_OK;
@@ -67,9 +82,9 @@ HRESULT WriteInfoBlock(PdfWriter& writer, const ColorScheme& colors, const std::
         return E_FAIL;
     y -= L::kRowHeight;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (FAILED(WriteInfoRow(writer, colors, rows[i], i + 1 == rows.size(), y)))
+        if (FAILED(WriteInfoRow(writer, colors, bodyFont, rows[i], i + 1 == rows.size(), y)))
             return E_FAIL;
-        y -= L::kRowHeight;
+        y -= L::kRowHeight * static_cast<std::uint32_t>(rows[i].lines.size());
     }
     return S_OK;
 }
@@ -84,7 +99,8 @@ HRESULT WriteLogo(PdfWriter& writer, const std::optional<LogoSize>& logo)
     return WritePdfText(writer, snippet);
 }
 
-HRESULT WriteTableHeader(PdfWriter& writer, PdfReportState& report, const ColumnWidths& widths, std::uint32_t y)
+HRESULT WriteTableHeader(
+    PdfWriter& writer, PdfReportState& report, const ColumnWidths& widths, std::uint32_t headerFont, std::uint32_t y)
 {
     QString field1Name;
     QString field2Name;
@@ -95,7 +111,8 @@ HRESULT WriteTableHeader(PdfWriter& writer, PdfReportState& report, const Column
         if (widths[i] == 0)
             continue;
         const QString label = ReportFieldLabel(report.columnOrder.column[i], field1Name, field2Name);
-        if (FAILED(HeaderText(x, y, report.colorScheme.alternateText, label, block))
+        const FittedLine line = FitLine(ToWindows1252(JoinLines(label)), headerFont, TextRoom(widths[i]));
+        if (FAILED(HeaderText(x, y, report.colorScheme.alternateText, line, block))
             || FAILED(WriteTextCell(
                 writer, report.colorScheme, block, x, y, widths[i], true, true, kCornerTopLeft | kCornerTopRight, false)))
             return E_FAIL;
@@ -105,8 +122,10 @@ HRESULT WriteTableHeader(PdfWriter& writer, PdfReportState& report, const Column
     return S_OK;
 }
 
-HRESULT WriteTableRow(PdfWriter& writer, const PdfReportState& report, const ColumnWidths& widths, const ExpenseRecord& record,
-    bool lastOnPage, std::uint32_t y)
+// A row is one line high: a text typed on several lines is shown on one, and every text is
+// fitted to its column, so that none runs into the next.
+HRESULT WriteTableRow(PdfWriter& writer, const PdfReportState& report, const ColumnWidths& widths, std::uint32_t bodyFont,
+    const ExpenseRecord& record, bool lastOnPage, std::uint32_t y)
 {
     std::uint32_t x = L::kTableLeft;
     QByteArray block;
@@ -118,13 +137,17 @@ HRESULT WriteTableRow(PdfWriter& writer, const PdfReportState& report, const Col
             corners |= i == 0 ? kCornerBottomLeft : 0;
             corners |= i == report.lastVisibleColumn ? kCornerBottomRight : 0;
         }
-        const QString text = ReportFieldText(record, report.columnOrder.column[i]);
-        if (FAILED(BodyText(x, y, report.colorScheme.mainText, text, block))
+        const std::uint32_t field = report.columnOrder.column[i];
+        const bool number
+            = field == static_cast<std::uint32_t>(ReportField::Date) || field == static_cast<std::uint32_t>(ReportField::Amount);
+        const FittedLine line = FitLine(ToWindows1252(JoinLines(ReportFieldText(record, field))), bodyFont, TextRoom(widths[i]),
+            number ? LineFit::NarrowOnly : LineFit::NarrowOrCut);
+        if (FAILED(BodyText(x, y, report.colorScheme.mainText, line, block))
             || FAILED(WriteTextCell(writer, report.colorScheme, block, x, y, widths[i], true, true, corners, true)))
             return E_FAIL;
         x += widths[i];
     }
-    return WriteRowEnd(writer, report.colorScheme, x - L::kCellOffset, L::kTableRowEnd, y);
+    return WriteRowEnd(writer, report.colorScheme, x - L::kCellOffset, L::kTableRowEnd, y, 1);
 }
 
 // The exact sum of the rows, so the total always equals what the rows add up to.
@@ -152,20 +175,22 @@ HRESULT WritePageContent(PdfWriter& writer, PdfReportState& report, const Expens
     std::uint32_t y = L::kFurtherPageTop;
     if (page == 0) {
         y = L::kFirstPageTop;
-        if (FAILED(WriteTitle(writer, colors, settings.title, y)) || FAILED(WriteInfoBlock(writer, colors, settings.infoRows, y))
-            || FAILED(WriteLogo(writer, logo)))
+        const std::vector<InfoRow>& rows = settings.infoRows;
+        if (FAILED(WriteTitle(writer, colors, settings.title, y))
+            || FAILED(WriteInfoBlock(writer, colors, settings.bodyFont, rows, y)) || FAILED(WriteLogo(writer, logo)))
             return E_FAIL;
-        y -= L::kInfoGap;
+        y -= L::kInfoGap - L::kRowHeight * InfoLinesInGap(static_cast<std::uint32_t>(rows.size()), InfoLineCount(rows));
     }
-    if (FAILED(WriteTableHeader(writer, report, widths, y)))
+    if (FAILED(WriteTableHeader(writer, report, widths, settings.headerFont, y)))
         return E_FAIL;
-    const std::uint32_t first = FirstRowOfSummaryPage(page);
+    const std::uint32_t first = FirstRowOfSummaryPage(page, report.firstPageRows);
     const bool lastPage = page + 1 == report.summaryPageCount;
-    const std::uint32_t end = lastPage ? list.count() : std::min(FirstRowOfSummaryPage(page + 1), list.count());
+    const std::uint32_t end
+        = lastPage ? list.count() : std::min(FirstRowOfSummaryPage(page + 1, report.firstPageRows), list.count());
     std::uint32_t rowY = y - L::kRowHeight;
     std::uint32_t lastRowY = rowY;
     for (std::uint32_t row = first; row < end; ++row) {
-        if (FAILED(WriteTableRow(writer, report, widths, *list.entry(row), row + 1 == end, rowY)))
+        if (FAILED(WriteTableRow(writer, report, widths, settings.bodyFont, *list.entry(row), row + 1 == end, rowY)))
             return E_FAIL;
         lastRowY = rowY;
         rowY -= L::kRowHeight;

@@ -6,7 +6,9 @@
 
 #include <QDir>
 #include <QImage>
+#include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace fdx {
@@ -50,6 +52,28 @@ protected:
                 QStringLiteral("-png"), QStringLiteral("-singlefile"), pdfPath(), base });
         EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
         return QImage(base + QStringLiteral(".png"));
+    }
+
+    // The words of page 1 as pdftotext places them, in points from the top left.
+    struct Word {
+        QString text;
+        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    };
+    QList<Word> pageWords()
+    {
+        const test::ToolResult result = RunTool(QStringLiteral("pdftotext"),
+            { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                pdfPath(), QStringLiteral("-") });
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QList<Word> words;
+        for (auto match = word.globalMatch(QString::fromUtf8(result.output)); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            words.append({ m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                m.captured(4).toDouble() });
+        }
+        return words;
     }
 
     void expectQpdfAccepts()
@@ -114,6 +138,46 @@ TEST_F(ReportConsumersTest, ManyPagesWithReceiptsAndLogoAreValid)
     EXPECT_TRUE(images.output.contains("400   120")) << images.output.toStdString();
     EXPECT_TRUE(images.output.contains("480   640")) << images.output.toStdString();
     EXPECT_TRUE(images.output.contains("234   234")) << images.output.toStdString();
+}
+
+// The default address has two lines, and the default columns are 73, 52, 199, 73 and 126
+// points wide from x = 45: every word must lie inside its own cell.
+TEST_F(ReportConsumersTest, TextsStayInsideTheirCells)
+{
+    ExpenseRecord& record = addExpense(0, 1234, 50);
+    SetRecordText(record.vendor, u"WWW Worldwide Wholesale Warehouse Supply Company");
+    SetRecordText(record.field1, u"Transportation");
+    SetRecordText(record.field2, u"Business trip");
+    rebuild();
+    ASSERT_EQ(exportToFile(pdfPath()), S_OK);
+    expectQpdfAccepts();
+    const QList<Word> words = pageWords();
+    const auto find = [&words](const QString& text) {
+        for (const Word& w : words) {
+            if (w.text == text)
+                return w;
+        }
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return Word {};
+    };
+    const Word street = find(QStringLiteral("Street"));
+    const Word chicago = find(QStringLiteral("Chicago,"));
+    EXPECT_NEAR(chicago.xMin, 150, 0.01);
+    EXPECT_NEAR(chicago.yMin - street.yMin, 18, 0.01);
+
+    const double cellEdges[] = { 45, 118, 170, 369, 442, 568 };
+    const double rowTop = find(QStringLiteral("Transportation")).yMin;
+    int rowWords = 0;
+    for (const Word& w : words) {
+        if (std::abs(w.yMin - rowTop) > 0.5)
+            continue;
+        ++rowWords;
+        SCOPED_TRACE(w.text.toStdString());
+        const double* cell = std::upper_bound(std::begin(cellEdges), std::end(cellEdges), w.xMin);
+        ASSERT_NE(cell, std::end(cellEdges));
+        EXPECT_LE(w.xMax, *cell);
+    }
+    EXPECT_GE(rowWords, 9);
 }
 
 // A shown colour matches where every channel is near, except that a full or empty channel
