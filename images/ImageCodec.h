@@ -26,7 +26,12 @@ inline constexpr QRgb kDesktopColour = 0xffefefef;
 // Bytes that are not a JPEG fail with E_FAIL.
 HRESULT GetJpegDimensions(const std::uint8_t* bytes, std::uint32_t length, std::uint32_t& width, std::uint32_t& height);
 
-// Decodes the whole picture into a new bitmap; the bytes are not needed afterwards.
+// The colour components of a JPEG from its headers: 1 for grey, 3 for colour, 4 for CMYK.
+// Bytes that are not a JPEG, or components that are none of these, fail with E_FAIL.
+HRESULT GetJpegColourComponents(const std::uint8_t* bytes, std::uint32_t length, std::uint32_t& components);
+
+// Decodes the whole picture into a new bitmap; the bytes are not needed afterwards. A CMYK
+// picture is taken as stored inverted, as Adobe programs and TurboJPEG write it.
 // Bytes that are not a JPEG, and a damaged or truncated JPEG, fail with E_FAIL; a picture
 // above kMaxBitmapPixels fails with E_OUTOFMEMORY before anything is allocated. On failure
 // `image` is null.

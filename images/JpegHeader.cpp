@@ -24,6 +24,7 @@ HRESULT ReadJpegHeader(const TurboJpegHandle& decoder, const std::uint8_t* bytes
     header.width = width;
     header.height = height;
     header.subsampling = subsampling;
+    header.colourspace = colourspace;
     return S_OK;
 }
 

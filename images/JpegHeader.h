@@ -14,6 +14,8 @@ struct JpegHeader {
     int height = 0;
     // A TJSAMP_ value, or -1 for sampling factors TurboJPEG has no name for.
     int subsampling = -1;
+    // A TJCS_ value, or -1 for components TurboJPEG has no name for.
+    int colourspace = -1;
 
     std::uint64_t pixels() const { return static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height); }
 };

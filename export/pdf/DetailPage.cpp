@@ -1,16 +1,17 @@
 #include "export/pdf/DetailPage.h"
 
+#include "core/RecordFile.h"
 #include "export/pdf/PdfImageObjects.h"
 #include "export/pdf/PdfImagePlacement.h"
 #include "export/pdf/PdfStandardObjects.h"
 #include "export/pdf/PdfTextStyles.h"
-#include "images/PlaceholderReceipt.h"
-#include "core/RecordFile.h"
 #include "export/pdf/ReportCells.h"
 #include "export/pdf/ReportFieldText.h"
 #include "export/pdf/ReportLayout.h"
-#include "platform/Trace.h"
+#include "export/pdf/TextLines.h"
 #include "export/pdf/WrapText.h"
+#include "images/PlaceholderReceipt.h"
+#include "platform/Trace.h"
 
 #include <vector>
 
@@ -47,16 +48,31 @@ HRESULT WriteReceiptImage(PdfWriter& writer, const ExpenseId& id, std::uint32_t&
         static_cast<std::uint32_t>(placeholder.size()), false, &width, &height);
 }
 
-HRESULT SplitValue(std::uint32_t field, const QString& value, std::vector<std::uint32_t>& lines)
+// The lines of a value as the page shows them: each line the user typed is one, and the
+// description's lines are wrapped to the value cell besides.
+HRESULT SplitValue(std::uint32_t field, const QString& value, std::vector<QStringView>& lines)
 {
-    if (field == static_cast<std::uint32_t>(ReportField::Description))
-        return WrapText(value, lines);
-    lines.assign(1, static_cast<std::uint32_t>(value.size()));
+    lines.clear();
+    std::vector<std::uint32_t> wrapped;
+    for (const QStringView typed : SplitLines(QStringView(value))) {
+        if (field != static_cast<std::uint32_t>(ReportField::Description)) {
+            lines.push_back(typed);
+            continue;
+        }
+        const HRESULT hr = WrapText(typed, wrapped);
+        if (FAILED(hr))
+            return hr;
+        qsizetype start = 0;
+        for (const std::uint32_t length : wrapped) {
+            lines.push_back(typed.mid(start, length));
+            start += length;
+        }
+    }
     return S_OK;
 }
 
-HRESULT WriteField(PdfWriter& writer, std::uint32_t position, const QString& label, const QString& value,
-    const std::vector<std::uint32_t>& lines, std::uint32_t y)
+HRESULT WriteField(PdfWriter& writer, const ColorScheme& colors, std::uint32_t position, const QString& label,
+    const std::vector<QStringView>& lines, std::uint32_t y)
 {
     const bool first = position == 0;
     const bool last = position + 1 == kFieldCount;
@@ -65,41 +81,40 @@ HRESULT WriteField(PdfWriter& writer, std::uint32_t position, const QString& lab
     const auto lineCount = static_cast<std::uint32_t>(lines.size());
     const std::uint32_t height = L::kRowHeight * lineCount;
     const std::uint32_t cellBottom = y + kCellRise - height;
-    const ColorScheme& colors = writer.colorScheme;
     QByteArray block;
     if (FAILED(HeaderText(L::kLabelX, y, colors.alternateText, label, block))
-        || FAILED(WriteCell(writer, block, L::kLabelX - PdfLayout::kCellOffset, cellBottom, L::kLabelCellWidth, height, true,
-            true, labelCorners, false))
-        || FAILED(WriteCell(writer, " ", L::kValueX - PdfLayout::kCellOffset, cellBottom, L::kValueCellWidth, height, true, false,
-            valueCorners, false)))
+        || FAILED(WriteCell(writer, colors, block, L::kLabelX - PdfLayout::kCellOffset, cellBottom, L::kLabelCellWidth, height,
+            true, true, labelCorners, false))
+        || FAILED(WriteCell(writer, colors, " ", L::kValueX - PdfLayout::kCellOffset, cellBottom, L::kValueCellWidth, height,
+            true, false, valueCorners, false)))
         return E_FAIL;
-    qsizetype start = 0;
     for (std::uint32_t j = 0; j < lineCount; ++j) {
-        QStringView line = QStringView(value).mid(start, lines[j]);
-        start += lines[j];
+        QStringView line = lines[j];
         // A wrapped line starts with the blank it was broken at.
         if (line.startsWith(QLatin1Char(' ')))
             line = line.mid(1);
         // With several lines the outer frame above is the only one drawn.
         if (FAILED(BodyText(L::kValueX, y - L::kRowHeight * j, colors.mainText, line, block))
-            || FAILED(WriteTextCell(writer, block, L::kValueX, y, L::kValueCellWidth, lineCount == 1, false, valueCorners, true)))
+            || FAILED(WriteTextCell(
+                writer, colors, block, L::kValueX, y, L::kValueCellWidth, lineCount == 1, false, valueCorners, true)))
             return E_FAIL;
     }
     return S_OK;
 }
 
-HRESULT WriteFields(PdfWriter& writer, const ExpenseRecord& record)
+HRESULT WriteFields(PdfWriter& writer, const PdfReportState& report, const ExpenseRecord& record)
 {
     QString field1Name;
     QString field2Name;
     ReadFieldNames(field1Name, field2Name);
     std::uint32_t y = L::kFirstRowY;
-    std::vector<std::uint32_t> lines;
+    std::vector<QStringView> lines;
     for (std::uint32_t position = 0; position < kFieldCount; ++position) {
-        const std::uint32_t field = writer.columnOrder.column[position];
+        const std::uint32_t field = report.columnOrder.column[position];
         const QString value = ReportFieldText(record, field);
         if (FAILED(SplitValue(field, value, lines))
-            || FAILED(WriteField(writer, position, ReportFieldLabel(field, field1Name, field2Name), value, lines, y)))
+            || FAILED(
+                WriteField(writer, report.colorScheme, position, ReportFieldLabel(field, field1Name, field2Name), lines, y)))
             return E_FAIL;
         y -= L::kRowHeight;
     }
@@ -108,18 +123,20 @@ HRESULT WriteFields(PdfWriter& writer, const ExpenseRecord& record)
 
 } // namespace
 
-HRESULT WriteDetailPage(PdfWriter& writer, const ExpenseRecord& record, std::uint32_t index, std::uint32_t pageObject)
+HRESULT WriteDetailPage(
+    PdfWriter& writer, const PdfReportState& report, const ExpenseRecord& record, std::uint32_t index, std::uint32_t pageObject)
 {
     if (IsZeroId(record.id))
         return E_FAIL;
     std::uint32_t width = 0;
     std::uint32_t height = 0;
-    if (FAILED(WriteReceiptImage(writer, record.id, width, height)) || FAILED(WriteDetailPageObject(writer, pageObject))
+    if (FAILED(WriteReceiptImage(writer, record.id, width, height))
+        || FAILED(WriteDetailPageObject(writer, report.pagesObject, report.resourcesObject, pageObject))
         || FAILED(BeginContentStream(writer)))
         return E_FAIL;
     QByteArray snippet;
     if (FAILED(ReceiptPlacement(index + 1, width, height, snippet)) || FAILED(WritePdfText(writer, snippet))
-        || FAILED(WriteFields(writer, record)))
+        || FAILED(WriteFields(writer, report, record)))
         return E_FAIL;
     return EndContentStream(writer);
 }

@@ -1,15 +1,16 @@
 #include "export/pdf/ExportPdfReport.h"
 
+#include "export/ReportOutputProbe.h"
 #include "export/pdf/DetailPage.h"
 #include "export/pdf/PdfImageObjects.h"
+#include "export/pdf/PdfReportState.h"
 #include "export/pdf/PdfStandardObjects.h"
 #include "export/pdf/ReportLayout.h"
-#include "export/ReportOutputProbe.h"
 #include "export/pdf/ReportSettings.h"
-#include "settings/SettingsStore.h"
 #include "export/pdf/SummaryPages.h"
 #include "platform/Trace.h"
 #include "platform/UserPrompt.h"
+#include "settings/SettingsStore.h"
 
 #include <QIODevice>
 #include <QString>
@@ -37,36 +38,37 @@ HRESULT TellOutputUnavailable(bool& messageShown)
 // Reads the settings and lays out the object numbers. Everything that could fail before
 // the first byte fails here, the object limit included, so that no reference in the
 // document can name an object past it.
-HRESULT PrepareReport(PdfWriter& writer, const ExpenseList& list, bool logo, ReportSettings& settings)
+HRESULT PrepareReport(PdfReportState& report, const ExpenseList& list, bool logo, ReportSettings& settings)
 {
     HRESULT hr = S_OK;
-    if (FAILED(hr = ReadBlock(SettingId::ExpenseFieldOrder, sizeof writer.columnOrder, &writer.columnOrder))
-        || FAILED(hr = ReadBlock(SettingId::ExpenseFieldWidths, sizeof writer.columnWidths, &writer.columnWidths))
-        || FAILED(hr = ReadBlock(SettingId::PDFColorScheme, sizeof writer.colorScheme, &writer.colorScheme))
+    if (FAILED(hr = ReadBlock(SettingId::ExpenseFieldOrder, sizeof report.columnOrder, &report.columnOrder))
+        || FAILED(hr = ReadBlock(SettingId::ExpenseFieldWidths, sizeof report.columnWidths, &report.columnWidths))
+        || FAILED(hr = ReadBlock(SettingId::PDFColorScheme, sizeof report.colorScheme, &report.colorScheme))
         || FAILED(hr = ReadReportSettings(settings)))
         return hr;
     const std::uint32_t expenses = list.count();
     const std::uint32_t logoObjects = logo ? 2 : 0;
-    writer.summaryPageCount = SummaryPageCount(expenses);
-    writer.pagesObject = kPagesObject;
-    writer.resourcesObject = kResourcesObject;
-    writer.firstSummaryPageObject = kObjectsBeforeLogo + 1 + logoObjects;
-    writer.firstObjectAfterSummaryPages = writer.firstSummaryPageObject + 3 * writer.summaryPageCount;
-    writer.firstDetailPageObject = writer.firstObjectAfterSummaryPages + 2;
+    report.firstPageRows = FirstPageRows(static_cast<std::uint32_t>(settings.infoRows.size()), InfoLineCount(settings.infoRows));
+    report.summaryPageCount = SummaryPageCount(expenses, report.firstPageRows);
+    report.pagesObject = kPagesObject;
+    report.resourcesObject = kResourcesObject;
+    report.firstSummaryPageObject = kObjectsBeforeLogo + 1 + logoObjects;
+    report.firstObjectAfterSummaryPages = report.firstSummaryPageObject + 3 * report.summaryPageCount;
+    report.firstDetailPageObject = report.firstObjectAfterSummaryPages + 2;
     const std::uint64_t detailPages = settings.detailPages ? expenses : 0;
-    const std::uint64_t lastObject = writer.firstObjectAfterSummaryPages - 1 + 5 * detailPages;
+    const std::uint64_t lastObject = report.firstObjectAfterSummaryPages - 1 + 5 * detailPages;
     return lastObject > kMaxPdfObjects ? E_FAIL : S_OK;
 }
 
-HRESULT WriteDetailPages(PdfWriter& writer, const ExpenseList& list, ReportProgress& progress)
+HRESULT WriteDetailPages(PdfWriter& writer, const PdfReportState& report, const ExpenseList& list, ReportProgress& progress)
 {
     for (std::uint32_t i = 0; i < list.count(); ++i) {
-        const std::uint32_t pageObject = writer.firstDetailPageObject + 5 * i;
+        const std::uint32_t pageObject = report.firstDetailPageObject + 5 * i;
         QByteArray trace;
         trace.append("Detail Page: ").append(QByteArray::number(i + 1)).append(" (ulImageID), ");
         trace.append(QByteArray::number(pageObject)).append(" (ulPageID)\r");
         TraceLine(trace);
-        if (FAILED(WriteDetailPage(writer, *list.entry(i), i, pageObject)))
+        if (FAILED(WriteDetailPage(writer, report, *list.entry(i), i, pageObject)))
             return E_FAIL;
         progress.step();
     }
@@ -74,20 +76,20 @@ HRESULT WriteDetailPages(PdfWriter& writer, const ExpenseList& list, ReportProgr
 }
 
 // Everything after the header line, in the order that fixes the object numbers.
-HRESULT WriteReport(
-    PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings, QStringView logoPath, Progress* progress)
+HRESULT WriteReport(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
+    QStringView logoPath, Progress* progress)
 {
     const std::uint32_t detailPages = settings.detailPages ? list.count() : 0;
     ReportProgress steps(progress, list.count() + detailPages);
     std::uint32_t number = 0;
     HRESULT hr = S_OK;
     if (FAILED(hr = WriteSimpleObject(writer, "/Pages 2 0 R\r\n/Type /Catalog\r\n"))
-        || FAILED(hr = WritePagesObject(writer, writer.firstSummaryPageObject, writer.summaryPageCount,
-                      writer.firstDetailPageObject, detailPages, number))
+        || FAILED(hr = WritePagesObject(writer, report.firstSummaryPageObject, report.summaryPageCount,
+                      report.firstDetailPageObject, detailPages, number))
         || FAILED(hr = WriteFontObject(writer, settings.bodyFont, 1, number))
         || FAILED(hr = WriteFontObject(writer, settings.headerFont, 2, number))
         || FAILED(hr = WriteSimpleObject(writer, "/Type/ExtGState/SA false\r\n"))
-        || FAILED(hr = WriteResourcesObject(writer, writer.resourcesObject, writer.firstObjectAfterSummaryPages, detailPages,
+        || FAILED(hr = WriteResourcesObject(writer, report.resourcesObject, report.firstObjectAfterSummaryPages, detailPages,
                       kFirstFontObject, !logoPath.isEmpty(), number)))
         return hr;
     std::optional<LogoSize> logo;
@@ -97,9 +99,9 @@ HRESULT WriteReport(
             return hr;
         logo = size;
     }
-    if (FAILED(hr = WriteSummaryPages(writer, list, settings, logo, steps)))
+    if (FAILED(hr = WriteSummaryPages(writer, report, list, settings, logo, steps)))
         return hr;
-    if (detailPages != 0 && FAILED(hr = WriteDetailPages(writer, list, steps)))
+    if (detailPages != 0 && FAILED(hr = WriteDetailPages(writer, report, list, steps)))
         return hr;
     return FinishPdf(writer);
 }
@@ -107,12 +109,13 @@ HRESULT WriteReport(
 HRESULT Export(PdfWriter& writer, const ExpenseList& list, QStringView outputPath, QIODevice* device, QStringView logoPath,
     Progress* progress)
 {
+    PdfReportState report;
     ReportSettings settings;
-    HRESULT hr = PrepareReport(writer, list, !logoPath.isEmpty(), settings);
+    HRESULT hr = PrepareReport(report, list, !logoPath.isEmpty(), settings);
     if (SUCCEEDED(hr))
         hr = device ? OpenPdfOnDevice(writer, device) : OpenPdf(writer, outputPath);
     if (SUCCEEDED(hr))
-        hr = WriteReport(writer, list, settings, logoPath, progress);
+        hr = WriteReport(writer, report, list, settings, logoPath, progress);
     if (FAILED(hr))
         writer.output.DiscardOutputFile();
     return hr;

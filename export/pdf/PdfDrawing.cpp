@@ -87,14 +87,13 @@ HRESULT WriteRoundedBox(PdfWriter& writer, std::uint32_t x, std::uint32_t y, std
         writer, kLineCapacity, "1 w\r\n%s RG\r\n%s rg\r\n%c\r\n", line.constData(), fill.constData(), PaintOperator(paint));
 }
 
-HRESULT WriteCell(PdfWriter& writer, const QByteArray& textBlock, std::uint32_t x, std::uint32_t y, std::uint32_t width,
-    std::uint32_t height, bool framed, bool filled, CornerMask corners, bool mainColors)
+HRESULT WriteCell(PdfWriter& writer, const ColorScheme& scheme, const QByteArray& textBlock, std::uint32_t x, std::uint32_t y,
+    std::uint32_t width, std::uint32_t height, bool framed, bool filled, CornerMask corners, bool mainColors)
 {
     std::uint32_t lineColor = kWhite;
     std::uint32_t fillColor = kWhite;
     PaintFlags paint = filled ? kPaintFill : 0;
     if (framed) {
-        const ColorScheme& scheme = writer.colorScheme;
         lineColor = mainColors ? scheme.mainLine : scheme.alternateLine;
         fillColor = mainColors ? scheme.mainFill : scheme.alternateFill;
         paint |= kPaintStroke;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "platform/HResult.h"
 #include "export/pdf/PdfWriter.h"
+#include "platform/HResult.h"
+#include "settings/SettingsTable.h"
 
 #include <QByteArray>
 
@@ -31,9 +32,9 @@ HRESULT WriteRoundedBox(PdfWriter& writer, std::uint32_t x, std::uint32_t y, std
     PaintFlags paint, CornerMask corners, std::uint32_t lineColor, std::uint32_t fillColor);
 
 // A report cell: its box, then the text block as prepared. A framed cell takes the main or
-// the alternate line and fill colours of the writer's scheme; an unframed one is white and
-// covers what ran into it from the left when filled.
-HRESULT WriteCell(PdfWriter& writer, const QByteArray& textBlock, std::uint32_t x, std::uint32_t y, std::uint32_t width,
-    std::uint32_t height, bool framed, bool filled, CornerMask corners, bool mainColors);
+// the alternate line and fill colours of the scheme; an unframed one is white and covers
+// what ran into it from the left when filled.
+HRESULT WriteCell(PdfWriter& writer, const ColorScheme& scheme, const QByteArray& textBlock, std::uint32_t x, std::uint32_t y,
+    std::uint32_t width, std::uint32_t height, bool framed, bool filled, CornerMask corners, bool mainColors);
 
 } // namespace fdx

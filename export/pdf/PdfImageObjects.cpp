@@ -7,6 +7,32 @@
 
 namespace fdx {
 
+namespace {
+
+// How the image declares its pixels: DCTDecode hands over the components as the JPEG stores
+// them, so the colour space must count as many. CMYK JPEGs are stored inverted (as Adobe
+// programs write them), which the decode array maps back to ink.
+struct ImageColourSpace {
+    const char* name;
+    const char* decode;
+};
+
+HRESULT ColourSpaceOf(const std::uint8_t* bytes, std::uint32_t length, ImageColourSpace& space)
+{
+    std::uint32_t components = 0;
+    if (FAILED(GetJpegColourComponents(bytes, length, components)))
+        return E_FAIL;
+    if (components == 1)
+        space = { "DeviceGray", "" };
+    else if (components == 4)
+        space = { "DeviceCMYK", "/Decode [1 0 1 0 1 0 1 0]\r\n" };
+    else
+        space = { "DeviceRGB", "" };
+    return S_OK;
+}
+
+} // namespace
+
 HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes, std::uint32_t* width,
     std::uint32_t* height)
 {
@@ -14,15 +40,16 @@ HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint3
     const MallocBlock owned(ownsBytes ? const_cast<std::uint8_t*>(bytes) : nullptr);
     std::uint32_t pixelWidth = 0;
     std::uint32_t pixelHeight = 0;
-    if (!bytes || length == 0 || FAILED(GetJpegDimensions(bytes, length, pixelWidth, pixelHeight)))
+    ImageColourSpace space {};
+    if (!bytes || length == 0 || FAILED(GetJpegDimensions(bytes, length, pixelWidth, pixelHeight))
+        || FAILED(ColourSpaceOf(bytes, length, space)))
         return E_FAIL;
     const std::uint32_t number = writer.nextObjectNumber;
     QByteArray dictionary;
-    // A grey-scale JPEG is declared /DeviceRGB too; DCTDecode delivers what the JPEG holds.
     if (FAILED(FormatPdfText(200, dictionary,
-            "/Type /XObject\r\n/Subtype /Image\r\n/Width %u\r\n/Height %u\r\n/ColorSpace /DeviceRGB\r\n"
+            "/Type /XObject\r\n/Subtype /Image\r\n/Width %u\r\n/Height %u\r\n/ColorSpace /%s\r\n%s"
             "/BitsPerComponent %u\r\n/Length %u 0 R\r\n/Filter /DCTDecode\r\n",
-            pixelWidth, pixelHeight, 8u, number + 1)))
+            pixelWidth, pixelHeight, space.name, space.decode, 8u, number + 1)))
         return E_FAIL;
     if (FAILED(BeginObject(writer)) || FAILED(WritePdfText(writer, "<<\r\n")) || FAILED(WritePdfText(writer, dictionary))
         || FAILED(WritePdfText(writer, ">>\r\n")) || FAILED(BeginStream(writer)) || FAILED(WritePdfBytes(writer, bytes, length))

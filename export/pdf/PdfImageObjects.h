@@ -10,8 +10,9 @@
 namespace fdx {
 
 // A JPEG as an image XObject (the next object number) whose DCTDecode stream is the JPEG
-// unchanged, followed by its length object. The width and height come from the JPEG's frame
-// header; bytes that are not a JPEG fail before anything is written. With `ownsBytes` the
+// unchanged, followed by its length object. The width, the height and the colour space
+// (grey, RGB or CMYK) come from the JPEG's headers; bytes that are not a JPEG fail before
+// anything is written. With `ownsBytes` the
 // writer releases the bytes (from fdx_malloc) in every case. The size is stored only on
 // success and only where asked for.
 HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes, std::uint32_t* width,

@@ -3,6 +3,7 @@
 #include "export/pdf/PdfFormat.h"
 #include "platform/TextCodec.h"
 #include "platform/Trace.h"
+#include "settings/SettingsTable.h"
 
 namespace fdx {
 
@@ -100,12 +101,13 @@ HRESULT WriteSummaryPageObject(PdfWriter& writer)
     return WriteSimpleObject(writer, body);
 }
 
-HRESULT WriteDetailPageObject(PdfWriter& writer, std::uint32_t pageObject)
+HRESULT WriteDetailPageObject(
+    PdfWriter& writer, std::uint32_t pagesObject, std::uint32_t resourcesObject, std::uint32_t pageObject)
 {
     QByteArray body;
     if (FAILED(
             FormatPdfText(kDictionaryCapacity, body, "/Type /Page\r\n/Parent %u 0 R\r\n/Contents %u 0 R\r\n/Resources %u 0 R\r\n",
-                writer.pagesObject, pageObject + 1, writer.resourcesObject)))
+                pagesObject, pageObject + 1, resourcesObject)))
         return E_FAIL;
     if (FAILED(WriteSimpleObject(writer, body)))
         return E_FAIL;

@@ -29,7 +29,9 @@ HRESULT WriteResourcesObject(PdfWriter& writer, std::uint32_t ownNumber, std::ui
 // A summary page whose content stream is the object written right after it.
 HRESULT WriteSummaryPageObject(PdfWriter& writer);
 
-// A detail page that becomes object pageObject, its content stream the object after it.
-HRESULT WriteDetailPageObject(PdfWriter& writer, std::uint32_t pageObject);
+// A detail page that becomes object pageObject, its content stream the object after it,
+// in the page tree pagesObject with the resource dictionary resourcesObject.
+HRESULT WriteDetailPageObject(
+    PdfWriter& writer, std::uint32_t pagesObject, std::uint32_t resourcesObject, std::uint32_t pageObject);
 
 } // namespace fdx

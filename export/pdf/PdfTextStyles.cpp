@@ -13,48 +13,77 @@ namespace {
 
 constexpr std::size_t kBlockCapacity = 400;
 
-constexpr char kTitleFormat[] = "BT\r\n/F1 16 Tf\r\n1 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s)Tj\r\nET\r\n";
-constexpr char kBodyFormat[] = "BT\r\n/F1 12 Tf\r\n1 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s)Tj\r\nET\r\n";
-constexpr char kBodyNarrowFormat[] = "0.0 g\r\nBT\r\n/F1 12 Tf\r\n1 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s)Tj\r\nET\r\n";
+// What sets the styles apart: an opening fill colour or none, the font and its size. All
+// are written through one format, so that the compiler checks its arguments.
+struct TextStyle {
+    const char* opening;
+    const char* font;
+    unsigned size;
+};
+
+constexpr TextStyle kTitleStyle { "", "F1", 16 };
+constexpr TextStyle kBodyStyle { "", "F1", 12 };
+constexpr TextStyle kBodyNarrowStyle { "0.0 g\r\n", "F1", 12 };
 // The header style is the same for UTF-16 and 8-bit texts.
-constexpr char kHeaderFormat[] = "0.0 g\r\nBT\r\n/F2 12 Tf\r\n1 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s)Tj\r\nET\r\n";
+constexpr TextStyle kHeaderStyle { "0.0 g\r\n", "F2", 12 };
+
 constexpr char kTotalFormat[] = "0.0 g\r\nBT\r\n/F1 12 Tf\r\n1 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s%u.%02u)Tj\r\nET\r\n";
 
+// The first number of the text matrix is the horizontal scale: "1", or "0.87" for a line
+// drawn at 87 percent of its width.
 HRESULT StyledText(
-    const char* format, std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block)
+    const TextStyle& style, std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block)
 {
     QByteArray colorText;
-    if (FAILED(FormatPdfColor(color, colorText)))
+    QByteArray scale("1");
+    if (FAILED(FormatPdfColor(color, colorText))
+        || (line.widthPercent < 100 && FAILED(FormatPdfText(8, scale, "0.%02u", line.widthPercent))))
         return E_FAIL;
-    const QByteArray escaped = EscapePdfString(text);
-    return FormatPdfText(kBlockCapacity, block, format, x, y, colorText.constData(), escaped.constData());
+    const QByteArray escaped = EscapePdfString(line.text);
+    return FormatPdfText(kBlockCapacity, block, "%sBT\r\n/%s %u Tf\r\n%s 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s)Tj\r\nET\r\n",
+        style.opening, style.font, style.size, scale.constData(), x, y, colorText.constData(), escaped.constData());
 }
 
 } // namespace
 
 HRESULT TitleText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block)
 {
-    return StyledText(kTitleFormat, x, y, color, text, block);
+    return StyledText(kTitleStyle, x, y, color, { text }, block);
 }
 
 HRESULT BodyText(std::uint32_t x, std::uint32_t y, std::uint32_t color, QStringView text, QByteArray& block)
 {
-    return StyledText(kBodyFormat, x, y, color, ToWindows1252(text), block);
+    return StyledText(kBodyStyle, x, y, color, { ToWindows1252(text) }, block);
+}
+
+HRESULT BodyText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block)
+{
+    return StyledText(kBodyStyle, x, y, color, line, block);
 }
 
 HRESULT BodyTextNarrow(std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block)
 {
-    return StyledText(kBodyNarrowFormat, x, y, color, text, block);
+    return StyledText(kBodyNarrowStyle, x, y, color, { text }, block);
+}
+
+HRESULT BodyTextNarrow(std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block)
+{
+    return StyledText(kBodyNarrowStyle, x, y, color, line, block);
 }
 
 HRESULT HeaderText(std::uint32_t x, std::uint32_t y, std::uint32_t color, QStringView text, QByteArray& block)
 {
-    return StyledText(kHeaderFormat, x, y, color, ToWindows1252(text), block);
+    return StyledText(kHeaderStyle, x, y, color, { ToWindows1252(text) }, block);
+}
+
+HRESULT HeaderText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block)
+{
+    return StyledText(kHeaderStyle, x, y, color, line, block);
 }
 
 HRESULT HeaderTextNarrow(std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block)
 {
-    return StyledText(kHeaderFormat, x, y, color, text, block);
+    return StyledText(kHeaderStyle, x, y, color, { text }, block);
 }
 
 HRESULT TotalAmountText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const MoneyAmount& amount, QByteArray& block)

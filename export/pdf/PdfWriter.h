@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/HResult.h"
 #include "export/OutputFile.h"
-#include "settings/SettingsTable.h"
+#include "platform/HResult.h"
 
 #include <QByteArray>
 #include <QStringView>
@@ -25,24 +24,14 @@ inline constexpr std::uint32_t kMaxPdfObjects = 5120;
 // gives out object number 1 first.
 struct PdfWriter {
     OutputFile output;
-    ColorScheme colorScheme {};
-    FieldLayout columnOrder {};
-    FieldLayout columnWidths {};
-    std::uint32_t summaryPageCount = 0;
     // Byte offset of the opening line of object N at index N − 1.
     std::array<std::uint32_t, kMaxPdfObjects> objectOffsets {};
     std::uint32_t nextObjectNumber = 1;
     std::uint32_t crossReferenceOffset = 0;
     std::uint32_t streamStart = 0;
     std::uint32_t streamEnd = 0;
+    // Font objects written so far, which the resource dictionary names.
     std::uint32_t fontCount = 0;
-    // Position of the rightmost summary column with a width.
-    std::uint32_t lastVisibleColumn = 0;
-    std::uint32_t pagesObject = 0;
-    std::uint32_t resourcesObject = 0;
-    std::uint32_t firstSummaryPageObject = 0;
-    std::uint32_t firstObjectAfterSummaryPages = 0;
-    std::uint32_t firstDetailPageObject = 0;
 };
 
 // Opens the document on a path (replaced only when FinishPdf succeeds) or on a device the

@@ -1,5 +1,7 @@
 #include "export/pdf/ReportSettings.h"
 
+#include "export/pdf/ReportLayout.h"
+#include "export/pdf/TextLines.h"
 #include "settings/SettingsStore.h"
 
 namespace fdx {
@@ -20,6 +22,18 @@ constexpr InfoRowSource kInfoRows[] = {
     { u"Address:", SettingId::PDFSummaryShowAddress, SettingId::CompanyAddress },
     { u"Phone:", SettingId::PDFSummaryShowPhone, SettingId::Phone },
 };
+
+// The value's lines while the block has room for them; false when it has none left.
+bool TakeLines(const QByteArray& value, std::uint32_t& room, std::vector<QByteArray>& lines)
+{
+    for (const QByteArrayView line : SplitLines(value)) {
+        if (room == 0)
+            break;
+        lines.push_back(line.toByteArray());
+        --room;
+    }
+    return !lines.empty();
+}
 
 HRESULT ReadFont(SettingId id, std::uint32_t& font)
 {
@@ -45,18 +59,29 @@ HRESULT ReadReportSettings(ReportSettings& settings)
         || FAILED(hr = ReadText(SettingId::ReportTitle, settings.title)))
         return hr;
     settings.infoRows.clear();
+    std::uint32_t room = PdfLayout::kMaxInfoLines;
     for (const InfoRowSource& source : kInfoRows) {
         std::uint32_t show = 0;
         if (FAILED(hr = ReadNumber(source.show, show)))
             return hr;
         if (show == 0)
             continue;
-        InfoRow row { QString::fromUtf16(source.label), {} };
-        if (FAILED(hr = ReadText(source.value, row.value)))
+        QByteArray value;
+        if (FAILED(hr = ReadText(source.value, value)))
             return hr;
-        settings.infoRows.push_back(std::move(row));
+        InfoRow row { QString::fromUtf16(source.label), {} };
+        if (TakeLines(value, room, row.lines))
+            settings.infoRows.push_back(std::move(row));
     }
     return S_OK;
+}
+
+std::uint32_t InfoLineCount(const std::vector<InfoRow>& rows)
+{
+    std::uint32_t lines = 0;
+    for (const InfoRow& row : rows)
+        lines += static_cast<std::uint32_t>(row.lines.size());
+    return lines;
 }
 
 } // namespace fdx

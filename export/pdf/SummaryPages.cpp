@@ -6,6 +6,8 @@
 #include "export/pdf/ReportCells.h"
 #include "export/pdf/ReportFieldText.h"
 #include "export/pdf/ReportLayout.h"
+#include "export/pdf/TextLines.h"
+#include "platform/TextCodec.h"
 
 #include <algorithm>
 #include <array>
@@ -33,43 +35,56 @@ HRESULT ComputeColumnWidths(const FieldLayout& percent, ColumnWidths& widths)
     return S_OK;
 }
 
-HRESULT WriteTitle(PdfWriter& writer, const QByteArray& title, std::uint32_t& y)
+HRESULT WriteTitle(PdfWriter& writer, const ColorScheme& colors, const QByteArray& title, std::uint32_t& y)
 {
     QByteArray block;
-    if (FAILED(TitleText(L::kTitleX, y, writer.colorScheme.titleText, title, block)))
+    if (FAILED(TitleText(L::kTitleX, y, colors.titleText, title, block)))
         return E_FAIL;
     y -= L::kTitleDrop;
-    return WriteTextCell(writer, block, L::kInfoLabelX, y, L::kTitleCellWidth, false, true, 0, false);
+    return WriteTextCell(writer, colors, block, L::kInfoLabelX, y, L::kTitleCellWidth, false, true, 0, false);
 }
 
-HRESULT WriteInfoRow(PdfWriter& writer, const InfoRow& row, bool last, std::uint32_t y)
+// A value typed on several lines keeps its lines, each a row lower; the row's cells grow
+// with it.
+HRESULT WriteInfoRow(
+    PdfWriter& writer, const ColorScheme& colors, std::uint32_t bodyFont, const InfoRow& row, bool last, std::uint32_t y)
 {
-    const std::uint32_t text = writer.colorScheme.mainText;
+    const std::uint32_t text = colors.mainText;
+    const auto lines = static_cast<std::uint32_t>(row.lines.size());
+    QByteArray label;
+    QByteArray value;
     QByteArray block;
-    if (FAILED(BodyText(L::kInfoLabelX, y, text, row.label, block))
-        || FAILED(WriteTextCell(
-            writer, block, L::kInfoLabelX, y, L::kInfoLabelCellWidth, true, true, last ? kCornerBottomLeft : 0, true))
-        || FAILED(BodyTextNarrow(L::kInfoValueX, y, text, row.value, block))
-        || FAILED(WriteTextCell(
-            writer, block, L::kInfoValueX, y, L::kInfoValueCellWidth, true, true, last ? kCornerBottomRight : 0, true)))
+    if (FAILED(BodyText(L::kInfoLabelX, y, text, row.label, label)))
         return E_FAIL;
-    return WriteRowEnd(writer, L::kInfoValueX - L::kCellOffset + L::kInfoValueCellWidth, L::kInfoRowEnd, y);
+    for (std::uint32_t j = 0; j < lines; ++j) {
+        const FittedLine line = FitLine(row.lines[j], bodyFont, TextRoom(L::kInfoValueCellWidth));
+        if (FAILED(BodyTextNarrow(L::kInfoValueX, y - L::kRowHeight * j, text, line, block)))
+            return E_FAIL;
+        value += block;
+    }
+    if (FAILED(WriteTextCellLines(writer, colors, label, L::kInfoLabelX, y, L::kInfoLabelCellWidth, lines, true, true,
+            last ? kCornerBottomLeft : 0, true))
+        || FAILED(WriteTextCellLines(writer, colors, value, L::kInfoValueX, y, L::kInfoValueCellWidth, lines, true, true,
+            last ? kCornerBottomRight : 0, true)))
+        return E_FAIL;
+    return WriteRowEnd(writer, colors, L::kInfoValueX - L::kCellOffset + L::kInfoValueCellWidth, L::kInfoRowEnd, y, lines);
 }
 
-HRESULT WriteInfoBlock(PdfWriter& writer, const std::vector<InfoRow>& rows, std::uint32_t& y)
+HRESULT WriteInfoBlock(
+    PdfWriter& writer, const ColorScheme& colors, std::uint32_t bodyFont, const std::vector<InfoRow>& rows, std::uint32_t& y)
 {
     if (rows.empty())
         return S_OK;
     QByteArray block;
-    if (FAILED(HeaderTextNarrow(L::kInfoLabelX, y, writer.colorScheme.alternateText, "Report Information", block))
-        || FAILED(WriteTextCell(
-            writer, block, L::kInfoLabelX, y, L::kInfoHeaderCellWidth, true, true, kCornerTopLeft | kCornerTopRight, false)))
+    if (FAILED(HeaderTextNarrow(L::kInfoLabelX, y, colors.alternateText, "Report Information", block))
+        || FAILED(WriteTextCell(writer, colors, block, L::kInfoLabelX, y, L::kInfoHeaderCellWidth, true, true,
+            kCornerTopLeft | kCornerTopRight, false)))
         return E_FAIL;
     y -= L::kRowHeight;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (FAILED(WriteInfoRow(writer, rows[i], i + 1 == rows.size(), y)))
+        if (FAILED(WriteInfoRow(writer, colors, bodyFont, rows[i], i + 1 == rows.size(), y)))
             return E_FAIL;
-        y -= L::kRowHeight;
+        y -= L::kRowHeight * static_cast<std::uint32_t>(rows[i].lines.size());
     }
     return S_OK;
 }
@@ -84,7 +99,8 @@ HRESULT WriteLogo(PdfWriter& writer, const std::optional<LogoSize>& logo)
     return WritePdfText(writer, snippet);
 }
 
-HRESULT WriteTableHeader(PdfWriter& writer, const ColumnWidths& widths, std::uint32_t y)
+HRESULT WriteTableHeader(
+    PdfWriter& writer, PdfReportState& report, const ColumnWidths& widths, std::uint32_t headerFont, std::uint32_t y)
 {
     QString field1Name;
     QString field2Name;
@@ -94,18 +110,22 @@ HRESULT WriteTableHeader(PdfWriter& writer, const ColumnWidths& widths, std::uin
     for (std::uint32_t i = 0; i < widths.size(); ++i) {
         if (widths[i] == 0)
             continue;
-        const QString label = ReportFieldLabel(writer.columnOrder.column[i], field1Name, field2Name);
-        if (FAILED(HeaderText(x, y, writer.colorScheme.alternateText, label, block))
-            || FAILED(WriteTextCell(writer, block, x, y, widths[i], true, true, kCornerTopLeft | kCornerTopRight, false)))
+        const QString label = ReportFieldLabel(report.columnOrder.column[i], field1Name, field2Name);
+        const FittedLine line = FitLine(ToWindows1252(JoinLines(label)), headerFont, TextRoom(widths[i]));
+        if (FAILED(HeaderText(x, y, report.colorScheme.alternateText, line, block))
+            || FAILED(WriteTextCell(
+                writer, report.colorScheme, block, x, y, widths[i], true, true, kCornerTopLeft | kCornerTopRight, false)))
             return E_FAIL;
-        writer.lastVisibleColumn = i;
+        report.lastVisibleColumn = i;
         x += widths[i];
     }
     return S_OK;
 }
 
-HRESULT WriteTableRow(
-    PdfWriter& writer, const ColumnWidths& widths, const ExpenseRecord& record, bool lastOnPage, std::uint32_t y)
+// A row is one line high: a text typed on several lines is shown on one, and every text is
+// fitted to its column, so that none runs into the next.
+HRESULT WriteTableRow(PdfWriter& writer, const PdfReportState& report, const ColumnWidths& widths, std::uint32_t bodyFont,
+    const ExpenseRecord& record, bool lastOnPage, std::uint32_t y)
 {
     std::uint32_t x = L::kTableLeft;
     QByteArray block;
@@ -115,19 +135,23 @@ HRESULT WriteTableRow(
         CornerMask corners = 0;
         if (lastOnPage) {
             corners |= i == 0 ? kCornerBottomLeft : 0;
-            corners |= i == writer.lastVisibleColumn ? kCornerBottomRight : 0;
+            corners |= i == report.lastVisibleColumn ? kCornerBottomRight : 0;
         }
-        const QString text = ReportFieldText(record, writer.columnOrder.column[i]);
-        if (FAILED(BodyText(x, y, writer.colorScheme.mainText, text, block))
-            || FAILED(WriteTextCell(writer, block, x, y, widths[i], true, true, corners, true)))
+        const std::uint32_t field = report.columnOrder.column[i];
+        const bool number
+            = field == static_cast<std::uint32_t>(ReportField::Date) || field == static_cast<std::uint32_t>(ReportField::Amount);
+        const FittedLine line = FitLine(ToWindows1252(JoinLines(ReportFieldText(record, field))), bodyFont, TextRoom(widths[i]),
+            number ? LineFit::NarrowOnly : LineFit::NarrowOrCut);
+        if (FAILED(BodyText(x, y, report.colorScheme.mainText, line, block))
+            || FAILED(WriteTextCell(writer, report.colorScheme, block, x, y, widths[i], true, true, corners, true)))
             return E_FAIL;
         x += widths[i];
     }
-    return WriteRowEnd(writer, x - L::kCellOffset, L::kTableRowEnd, y);
+    return WriteRowEnd(writer, report.colorScheme, x - L::kCellOffset, L::kTableRowEnd, y, 1);
 }
 
 // The exact sum of the rows, so the total always equals what the rows add up to.
-HRESULT WriteTotal(PdfWriter& writer, const ExpenseList& list, std::uint32_t lastRowY)
+HRESULT WriteTotal(PdfWriter& writer, const ColorScheme& colors, const ExpenseList& list, std::uint32_t lastRowY)
 {
     const std::uint32_t y = lastRowY - L::kTotalGap;
     MoneyAmount total;
@@ -135,55 +159,58 @@ HRESULT WriteTotal(PdfWriter& writer, const ExpenseList& list, std::uint32_t las
     if (FAILED(hr))
         return hr;
     QByteArray block;
-    if (FAILED(BodyText(L::kTotalLabelX, y, writer.colorScheme.alternateText, u"TOTAL:", block))
-        || FAILED(WriteTextCell(
-            writer, block, L::kTotalLabelX, y, L::kTotalLabelWidth, true, true, kCornerTopLeft | kCornerBottomLeft, false))
-        || FAILED(TotalAmountText(L::kTotalAmountX, y, writer.colorScheme.mainText, total, block)))
+    if (FAILED(BodyText(L::kTotalLabelX, y, colors.alternateText, u"TOTAL:", block))
+        || FAILED(WriteTextCell(writer, colors, block, L::kTotalLabelX, y, L::kTotalLabelWidth, true, true,
+            kCornerTopLeft | kCornerBottomLeft, false))
+        || FAILED(TotalAmountText(L::kTotalAmountX, y, colors.mainText, total, block)))
         return E_FAIL;
     return WriteTextCell(
-        writer, block, L::kTotalAmountX, y, L::kTotalAmountWidth, true, true, kCornerTopRight | kCornerBottomRight, true);
+        writer, colors, block, L::kTotalAmountX, y, L::kTotalAmountWidth, true, true, kCornerTopRight | kCornerBottomRight, true);
 }
 
-HRESULT WritePageContent(PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings,
+HRESULT WritePageContent(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
     const std::optional<LogoSize>& logo, const ColumnWidths& widths, std::uint32_t page, ReportProgress& progress)
 {
+    const ColorScheme& colors = report.colorScheme;
     std::uint32_t y = L::kFurtherPageTop;
     if (page == 0) {
         y = L::kFirstPageTop;
-        if (FAILED(WriteTitle(writer, settings.title, y)) || FAILED(WriteInfoBlock(writer, settings.infoRows, y))
-            || FAILED(WriteLogo(writer, logo)))
+        const std::vector<InfoRow>& rows = settings.infoRows;
+        if (FAILED(WriteTitle(writer, colors, settings.title, y))
+            || FAILED(WriteInfoBlock(writer, colors, settings.bodyFont, rows, y)) || FAILED(WriteLogo(writer, logo)))
             return E_FAIL;
-        y -= L::kInfoGap;
+        y -= L::kInfoGap - L::kRowHeight * InfoLinesInGap(static_cast<std::uint32_t>(rows.size()), InfoLineCount(rows));
     }
-    if (FAILED(WriteTableHeader(writer, widths, y)))
+    if (FAILED(WriteTableHeader(writer, report, widths, settings.headerFont, y)))
         return E_FAIL;
-    const std::uint32_t first = FirstRowOfSummaryPage(page);
-    const bool lastPage = page + 1 == writer.summaryPageCount;
-    const std::uint32_t end = lastPage ? list.count() : std::min(FirstRowOfSummaryPage(page + 1), list.count());
+    const std::uint32_t first = FirstRowOfSummaryPage(page, report.firstPageRows);
+    const bool lastPage = page + 1 == report.summaryPageCount;
+    const std::uint32_t end
+        = lastPage ? list.count() : std::min(FirstRowOfSummaryPage(page + 1, report.firstPageRows), list.count());
     std::uint32_t rowY = y - L::kRowHeight;
     std::uint32_t lastRowY = rowY;
     for (std::uint32_t row = first; row < end; ++row) {
-        if (FAILED(WriteTableRow(writer, widths, *list.entry(row), row + 1 == end, rowY)))
+        if (FAILED(WriteTableRow(writer, report, widths, settings.bodyFont, *list.entry(row), row + 1 == end, rowY)))
             return E_FAIL;
         lastRowY = rowY;
         rowY -= L::kRowHeight;
         progress.step();
     }
-    return lastPage ? WriteTotal(writer, list, lastRowY) : S_OK;
+    return lastPage ? WriteTotal(writer, colors, list, lastRowY) : S_OK;
 }
 
 } // namespace
 
-HRESULT WriteSummaryPages(PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings,
+HRESULT WriteSummaryPages(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
     const std::optional<LogoSize>& logo, ReportProgress& progress)
 {
     ColumnWidths widths {};
-    HRESULT hr = ComputeColumnWidths(writer.columnWidths, widths);
+    HRESULT hr = ComputeColumnWidths(report.columnWidths, widths);
     if (FAILED(hr))
         return hr;
-    for (std::uint32_t page = 0; page < writer.summaryPageCount; ++page) {
+    for (std::uint32_t page = 0; page < report.summaryPageCount; ++page) {
         if (FAILED(hr = WriteSummaryPageObject(writer)) || FAILED(hr = BeginContentStream(writer))
-            || FAILED(hr = WritePageContent(writer, list, settings, logo, widths, page, progress))
+            || FAILED(hr = WritePageContent(writer, report, list, settings, logo, widths, page, progress))
             || FAILED(hr = EndContentStream(writer)))
             return hr;
     }

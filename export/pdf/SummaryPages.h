@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/ExpenseList.h"
-#include "platform/HResult.h"
-#include "export/pdf/PdfWriter.h"
 #include "export/ReportProgress.h"
+#include "export/pdf/PdfReportState.h"
+#include "export/pdf/PdfWriter.h"
 #include "export/pdf/ReportSettings.h"
+#include "platform/HResult.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,10 +19,10 @@ struct LogoSize {
 };
 
 // Every summary page of the statement: the title, the "Report Information" block and the
-// logo on the first page, on each page the table header and its rows (22 on the first page,
-// then 30), and the total on the last one. Each page is its dictionary, its content stream
-// and the stream's length. One progress step per row.
-HRESULT WriteSummaryPages(PdfWriter& writer, const ExpenseList& list, const ReportSettings& settings,
+// logo on the first page, on each page the table header and its rows (the report state's
+// first-page rows, then 30), and the total on the last one. Each page is its dictionary,
+// its content stream and the stream's length. One progress step per row.
+HRESULT WriteSummaryPages(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
     const std::optional<LogoSize>& logo, ReportProgress& progress);
 
 } // namespace fdx

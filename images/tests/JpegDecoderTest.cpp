@@ -68,6 +68,51 @@ TEST(JpegDecoderTest, ReadsSizeAndPixelsOfRealPictures)
     }
 }
 
+// Adobe programs store CMYK inverted; a thumbnail shows it as the inks would print.
+TEST(JpegDecoderTest, DecodesInvertedCmykToItsColours)
+{
+    const QByteArray jpeg = test::CmykQuarteredJpeg(32, 24);
+    ASSERT_FALSE(jpeg.isEmpty());
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    ASSERT_EQ(GetJpegDimensions(Bytes(jpeg), Length(jpeg), width, height), S_OK);
+    EXPECT_EQ(width, 32u);
+    EXPECT_EQ(height, 24u);
+    QImage image;
+    ASSERT_EQ(CreateImageFromJpeg(Bytes(jpeg), Length(jpeg), image), S_OK);
+    EXPECT_EQ(image.size(), QSize(32, 24));
+    EXPECT_EQ(image.format(), QImage::Format_RGB32);
+    EXPECT_EQ(qAlpha(image.pixel(0, 0)), 255);
+    EXPECT_TRUE(test::Near(QuarterColour(image, 0, 0), test::kCmykTopLeft, 8));
+    EXPECT_TRUE(test::Near(QuarterColour(image, 1, 0), test::kCmykTopRight, 8));
+    EXPECT_TRUE(test::Near(QuarterColour(image, 0, 1), test::kCmykBottomLeft, 8));
+    EXPECT_TRUE(test::Near(QuarterColour(image, 1, 1), test::kCmykBottomRight, 8));
+}
+
+TEST(JpegDecoderTest, CountsTheColourComponents)
+{
+    const struct {
+        const char* name;
+        QByteArray jpeg;
+        std::uint32_t components;
+    } cases[] = {
+        { "grey", EncodeJpeg(QuarteredImage(16, 16), TJSAMP_GRAY), 1 },
+        { "colour", EncodeJpeg(QuarteredImage(16, 16), TJSAMP_420), 3 },
+        { "unusual sampling", test::UnusualSamplingJpeg(), 3 },
+        { "CMYK", test::CmykQuarteredJpeg(16, 16), 4 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.jpeg.isEmpty());
+        std::uint32_t components = 0;
+        ASSERT_EQ(GetJpegColourComponents(Bytes(c.jpeg), Length(c.jpeg), components), S_OK);
+        EXPECT_EQ(components, c.components);
+    }
+    std::uint32_t components = 9;
+    EXPECT_EQ(GetJpegColourComponents(Bytes("not a picture"), 13, components), E_FAIL);
+    EXPECT_EQ(components, 9u);
+}
+
 TEST(JpegDecoderTest, ReadsSamplingFactorsTurboJpegHasNoNameFor)
 {
     const QByteArray jpeg = test::UnusualSamplingJpeg();

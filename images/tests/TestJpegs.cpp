@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace fdx::test {
 
@@ -31,6 +32,30 @@ QByteArray EncodeJpeg(const QImage& image, int subsampling, int quality, int fla
     unsigned long size = 0;
     const int result = tjCompress2(encoder, source.constBits(), source.width(), static_cast<int>(source.bytesPerLine()),
         source.height(), TJPF_BGRX, &output, &size, subsampling, quality, flags);
+    QByteArray jpeg;
+    if (result == 0)
+        jpeg = QByteArray(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));
+    tjFree(output);
+    tjDestroy(encoder);
+    return jpeg;
+}
+
+QByteArray CmykQuarteredJpeg(int width, int height)
+{
+    // Inverted ink per quarter: C, M, Y, K.
+    const unsigned char quarters[4][4]
+        = { { 0, 255, 255, 255 }, { 255, 0, 255, 255 }, { 255, 255, 0, 255 }, { 255, 255, 255, 191 } };
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * 4);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int quarter = (y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1);
+            std::memcpy(&pixels[(static_cast<std::size_t>(y) * width + x) * 4], quarters[quarter], 4);
+        }
+    }
+    tjhandle encoder = tjInitCompress();
+    unsigned char* output = nullptr;
+    unsigned long size = 0;
+    const int result = tjCompress2(encoder, pixels.data(), width, 0, height, TJPF_CMYK, &output, &size, TJSAMP_444, 95, 0);
     QByteArray jpeg;
     if (result == 0)
         jpeg = QByteArray(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));

@@ -22,6 +22,16 @@ QImage QuarteredImage(int width, int height);
 // The image encoded by TurboJPEG itself (a TJSAMP_ value, quality, TJFLAG_ flags).
 QByteArray EncodeJpeg(const QImage& image, int subsampling, int quality = 95, int flags = 0);
 
+// Four flat quarters in CMYK as Adobe programs store it, every component inverted (255 is
+// no ink), encoded by TurboJPEG: cyan, magenta and yellow ink at the top left, top right
+// and bottom left, a quarter of black ink alone at the bottom right.
+QByteArray CmykQuarteredJpeg(int width, int height);
+// The RGB colours those quarters stand for.
+inline constexpr QRgb kCmykTopLeft = 0xff00ffff;
+inline constexpr QRgb kCmykTopRight = 0xffff00ff;
+inline constexpr QRgb kCmykBottomLeft = 0xffffff00;
+inline constexpr QRgb kCmykBottomRight = 0xffbfbfbf;
+
 // A 40 × 30 QuarteredImage with sampling factors 2×2, 1×2 and 1×1: legal, readable, and
 // outside TurboJPEG's named subsampling levels, so it was written with libjpeg itself and
 // is kept among the fixtures.

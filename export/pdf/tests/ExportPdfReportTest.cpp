@@ -167,6 +167,97 @@ TEST_F(ExportPdfReportTest, InformationRowsShowTheirSettingsEscaped)
     }
 }
 
+// The default address has two lines; each is its own line in a row two rows high, whose
+// second line the gap below the block takes, so the table stays at 520.
+TEST_F(ExportPdfReportTest, InformationValuesKeepTheirLines)
+{
+    addExpenses(1);
+    const QByteArray page = PageContents(exportToMemory()).value(0);
+    EXPECT_TRUE(page.contains("1 0 0 1 150 608 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(123 Main Street)Tj")) << page.toStdString();
+    EXPECT_TRUE(page.contains("1 0 0 1 150 590 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Chicago, IL  60611)Tj"));
+    EXPECT_FALSE(page.contains("Street\r\nChicago"));
+    // Label, value and row end reach from 621 down to 585; the last row's outer corners are
+    // round.
+    EXPECT_TRUE(page.contains("45 617 m\r\n45 621 l\r\n49 621 l\r\n"));
+    EXPECT_TRUE(page.contains("49 585 l\r\n45 585 45 589 v\r\nh\r\n"));
+    EXPECT_TRUE(page.contains("145 617 m\r\n145 621 l\r\n"));
+    EXPECT_TRUE(page.contains("345 589 l\r\n345 585 341 585 v\r\n"));
+    EXPECT_TRUE(page.contains("346 617 m\r\n346 621 l\r\n"));
+    EXPECT_TRUE(page.contains("1 0 0 1 50 520 Tm\r\n0 Tr\r\n0.9 0.9 0.9 rg\r\n(Date)Tj"));
+}
+
+// Past the lines the gap can take, each line moves the table down and takes a row's place
+// on the first page, whose last row stays at 88; the block holds at most 28 lines.
+TEST_F(ExportPdfReportTest, LongInformationBlockTakesRowsFromTheFirstPage)
+{
+    for (const SettingId id : { SettingId::PDFSummaryShowEmployeeID, SettingId::PDFSummaryShowPhone })
+        ASSERT_EQ(WriteNumber(id, 1), S_OK);
+    const struct {
+        int addressLines;
+        std::uint32_t headerY;
+        QList<int> rows;
+        bool phoneShown;
+    } cases[] = {
+        { 2, 484, { 22, 30, 1 }, true },
+        { 4, 466, { 21, 30, 2 }, true },
+        { 30, 124, { 2, 30, 21 }, false },
+    };
+    addExpenses(53);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.addressLines);
+        QStringList lines;
+        for (int i = 0; i < c.addressLines; ++i)
+            lines.append(QStringLiteral("Line %1").arg(i + 1));
+        ASSERT_EQ(WriteText(SettingId::CompanyAddress, lines.join(QStringLiteral("\r\n"))), S_OK);
+        const QByteArray pdf = exportToMemory();
+        test::ExpectWellFormed(pdf);
+        const QList<QByteArray> pages = PageContents(pdf);
+        ASSERT_EQ(pages.size(), c.rows.size());
+        for (qsizetype p = 0; p < pages.size(); ++p)
+            EXPECT_EQ(pages[p].count("(Row-"), c.rows[p]) << "page " << p;
+        const QByteArray header = "1 0 0 1 50 " + QByteArray::number(c.headerY) + " Tm\r\n0 Tr\r\n0.9 0.9 0.9 rg\r\n(Date)Tj";
+        EXPECT_TRUE(pages[0].contains(header));
+        EXPECT_TRUE(pages[0].contains("1 0 0 1 50 88 Tm\r\n"));
+        EXPECT_FALSE(pages[0].contains("1 0 0 1 50 70 Tm\r\n"));
+        EXPECT_EQ(pages[0].contains("(Phone:)"), c.phoneShown);
+    }
+}
+
+// Cells are one line high: a text is joined onto one line, then narrowed or cut to its
+// column (73, 52, 199, 73 and 126 points wide), so that none runs into the next.
+TEST_F(ExportPdfReportTest, TableTextsFitTheirColumns)
+{
+    ASSERT_EQ(WriteText(SettingId::ExpenseField1Name, u"Reimbursement Category"), S_OK);
+    ExpenseRecord& record = addExpense(0, 1234, 50);
+    SetRecordText(record.vendor, u"WWW Worldwide Wholesale Warehouse Supply Company");
+    SetRecordText(record.field1, u"Transportation");
+    SetRecordText(record.field2, u"Business\r\ntrip");
+    rebuild();
+    const QByteArray page = PageContents(exportToMemory()).value(0);
+    const QByteArray style = " Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n";
+    EXPECT_TRUE(page.contains("1 0 0 1 50 502" + style + "(03/01/2026)Tj")) << page.toStdString();
+    // The amount is narrowed however wide the locale writes it, never cut.
+    EXPECT_TRUE(page.contains(" 0 0 1 123 502" + style + "(" + test::CurrencyBytes(1234.5) + ")Tj"));
+    EXPECT_FALSE(page.contains("1 0 0 1 123 502"));
+    EXPECT_TRUE(page.contains("0.70 0 0 1 175 502" + style + "(WWW Worldwide Wholesale Warehouse Supply Co\x85)Tj"));
+    EXPECT_TRUE(page.contains("0.89 0 0 1 374 502" + style + "(Transportation)Tj"));
+    EXPECT_TRUE(page.contains("1 0 0 1 447 502" + style + "(Business trip)Tj"));
+    EXPECT_TRUE(page.contains("0.70 0 0 1 374 520 Tm\r\n0 Tr\r\n0.9 0.9 0.9 rg\r\n(Reimbursemen\x85)Tj"));
+}
+
+TEST_F(ExportPdfReportTest, DescriptionKeepsItsLinesOnItsDetailPage)
+{
+    ASSERT_EQ(WriteNumber(SettingId::PDFDetailPages, 1), S_OK);
+    ExpenseRecord& record = addExpense(0);
+    SetRecordText(record.description, u"Lunch with the client\r\nAirport hotel");
+    rebuild();
+    const QByteArray page = PageContents(exportToMemory()).value(1);
+    EXPECT_TRUE(page.contains("1 0 0 1 150 160 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Lunch with the client)Tj")) << page.toStdString();
+    EXPECT_TRUE(page.contains("1 0 0 1 150 142 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Airport hotel)Tj"));
+    // The label and the value frame span both lines: 36 high from 160 + 13 − 36.
+    EXPECT_TRUE(page.contains("74 137 l\r\n70 137 70 141 v\r\n"));
+}
+
 TEST_F(ExportPdfReportTest, VendorTextsAreSanitizedAtTheirLength)
 {
     ExpenseRecord& record = addExpense(0);
@@ -218,7 +309,9 @@ TEST_F(ExportPdfReportTest, ZeroWidthHidesAColumnOnlyInTheTable)
     EXPECT_FALSE(pages[0].contains("(" + test::CurrencyBytes(12.5) + ")"));
     EXPECT_TRUE(pages[0].contains("(Project)Tj"));
     EXPECT_TRUE(pages[0].contains("(Description)Tj"));
-    EXPECT_TRUE(pages[0].contains("(Taxi to the airport)Tj"));
+    // The 52-point column holds the description only narrowed and cut; its page holds it all.
+    EXPECT_TRUE(pages[0].contains("0.70 0 0 1 521 502 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Taxi to th\x85)Tj"));
+    EXPECT_TRUE(pages[1].contains("(Taxi to the airport)Tj"));
     for (const char* label : { "(Date)", "(Amount)", "(Vendor)", "(Project)", "(Type)", "(Description)" })
         EXPECT_TRUE(pages[1].contains(label)) << label;
     EXPECT_TRUE(pages[1].contains("1 0 0 1 150 232 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(" + test::CurrencyBytes(12.5) + ")Tj"));

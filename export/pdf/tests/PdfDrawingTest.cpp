@@ -110,8 +110,8 @@ TEST(PdfDrawingTest, CellTakesItsColoursAndPaintFromItsFlags)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.paint);
         WriterOnBuffer out;
-        out.writer().colorScheme = { 0x000000FF, 0x0000FF00, 0, 0, 0, 0x00FF0000, 0x00808080 };
-        ASSERT_EQ(WriteCell(out.writer(), "BT ET\r\n", 10, 20, 100, 18, c.framed, c.filled, 0, c.mainColors), S_OK);
+        const ColorScheme scheme = { 0x000000FF, 0x0000FF00, 0, 0, 0, 0x00FF0000, 0x00808080 };
+        ASSERT_EQ(WriteCell(out.writer(), scheme, "BT ET\r\n", 10, 20, 100, 18, c.framed, c.filled, 0, c.mainColors), S_OK);
         const QByteArray bytes = out.take();
         EXPECT_TRUE(bytes.startsWith("10 34 m\r\n"));
         EXPECT_TRUE(bytes.endsWith("h\r\n1 w\r\n" + QByteArray(c.paint) + "BT ET\r\n")) << bytes.toStdString();

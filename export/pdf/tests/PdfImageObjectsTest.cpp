@@ -48,11 +48,21 @@ TEST(PdfImagePlacementTest, SnippetsDrawTheNamedImageScaled)
     EXPECT_EQ(snippet, QByteArray("q\r\n0.8 0 0 0.8 375 630 cm\r\n250 0 0 75 0 0 cm\r\n/ImgLogo Do\r\nQ\r\n"));
 }
 
-TEST(PdfImageObjectsTest, JpegIsEmbeddedUnchangedWithItsSizeAndLength)
+// DCTDecode hands over the components as the JPEG stores them, so the colour space must
+// count as many; CMYK is stored inverted and mapped back by /Decode.
+TEST(PdfImageObjectsTest, JpegIsEmbeddedUnchangedWithItsSizeColoursAndLength)
 {
-    for (const bool grey : { false, true }) {
-        SCOPED_TRACE(grey);
-        const QByteArray jpeg = MakeJpeg(64, 48, grey);
+    const struct {
+        test::JpegColours colours;
+        const char* colourSpace;
+    } cases[] = {
+        { test::JpegColours::Rgb, "/ColorSpace /DeviceRGB\r\n" },
+        { test::JpegColours::Grey, "/ColorSpace /DeviceGray\r\n" },
+        { test::JpegColours::Cmyk, "/ColorSpace /DeviceCMYK\r\n/Decode [1 0 1 0 1 0 1 0]\r\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.colourSpace);
+        const QByteArray jpeg = MakeJpeg(64, 48, c.colours);
         ASSERT_FALSE(jpeg.isEmpty());
         WriterOnBuffer out;
         out.writer().nextObjectNumber = 7;
@@ -64,10 +74,9 @@ TEST(PdfImageObjectsTest, JpegIsEmbeddedUnchangedWithItsSizeAndLength)
         EXPECT_EQ(width, 64u);
         EXPECT_EQ(height, 48u);
         EXPECT_EQ(out.take(),
-            "7 0 obj\r\n<<\r\n/Type /XObject\r\n/Subtype /Image\r\n/Width 64\r\n/Height 48\r\n"
-            "/ColorSpace /DeviceRGB\r\n/BitsPerComponent 8\r\n/Length 8 0 R\r\n/Filter /DCTDecode\r\n>>\r\n"
-            "stream\r\n"
-                + jpeg + "endstream\r\nendobj\r\n8 0 obj\r\n" + QByteArray::number(jpeg.size()) + "\r\nendobj\r\n");
+            "7 0 obj\r\n<<\r\n/Type /XObject\r\n/Subtype /Image\r\n/Width 64\r\n/Height 48\r\n" + QByteArray(c.colourSpace)
+                + "/BitsPerComponent 8\r\n/Length 8 0 R\r\n/Filter /DCTDecode\r\n>>\r\nstream\r\n" + jpeg
+                + "endstream\r\nendobj\r\n8 0 obj\r\n" + QByteArray::number(jpeg.size()) + "\r\nendobj\r\n");
     }
 }
 

@@ -112,9 +112,7 @@ TEST(PdfStandardObjectsTest, PageDictionariesNameContentsAndResources)
         QByteArray("7 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 2 0 R\r\n/Contents 8 0 R\r\n/Resources 6 0 R\r\n"
                    ">>\r\nendobj\r\n"));
     writer.nextObjectNumber = 14;
-    writer.pagesObject = 2;
-    writer.resourcesObject = 6;
-    ASSERT_EQ(WriteDetailPageObject(writer, 14), S_OK);
+    ASSERT_EQ(WriteDetailPageObject(writer, 2, 6, 14), S_OK);
     EXPECT_EQ(out.take(),
         QByteArray("14 0 obj\r\n<<\r\n/Type /Page\r\n/Parent 2 0 R\r\n/Contents 15 0 R\r\n/Resources 6 0 R\r\n"
                    ">>\r\nendobj\r\n"));

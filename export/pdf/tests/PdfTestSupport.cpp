@@ -7,6 +7,7 @@
 
 #include <turbojpeg.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace fdx::test {
@@ -16,23 +17,83 @@ QByteArray CurrencyBytes(double amount)
     return ToWindows1252(FormatLocaleCurrency(amount));
 }
 
-QByteArray MakeJpeg(int width, int height, bool grey)
+namespace {
+
+struct JpegLayout {
+    int channels;
+    int pixelFormat;
+    int subsampling;
+};
+
+JpegLayout LayoutOf(JpegColours colours)
 {
-    const int channels = grey ? 1 : 3;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * channels);
-    for (std::size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = static_cast<unsigned char>((i * 37) % 251);
+    switch (colours) {
+    case JpegColours::Grey:
+        return { 1, TJPF_GRAY, TJSAMP_GRAY };
+    case JpegColours::Cmyk:
+        return { 4, TJPF_CMYK, TJSAMP_444 };
+    case JpegColours::Rgb:
+        break;
+    }
+    return { 3, TJPF_RGB, TJSAMP_420 };
+}
+
+QByteArray Compress(const std::vector<unsigned char>& pixels, int width, int height, JpegColours colours, int quality)
+{
+    const JpegLayout layout = LayoutOf(colours);
     tjhandle handle = tjInitCompress();
     unsigned char* jpeg = nullptr;
     unsigned long size = 0;
-    const int result = tjCompress2(handle, pixels.data(), width, 0, height, grey ? TJPF_GRAY : TJPF_RGB, &jpeg, &size,
-        grey ? TJSAMP_GRAY : TJSAMP_420, 75, 0);
+    const int result
+        = tjCompress2(handle, pixels.data(), width, 0, height, layout.pixelFormat, &jpeg, &size, layout.subsampling, quality, 0);
     QByteArray bytes;
     if (result == 0)
         bytes = QByteArray(reinterpret_cast<const char*>(jpeg), static_cast<qsizetype>(size));
     tjFree(jpeg);
     tjDestroy(handle);
     return bytes;
+}
+
+// In the order of JpegColours, the stored components of each quarter: grey levels; red, green, blue and white; cyan,
+// magenta and yellow ink and a quarter of black ink, inverted.
+constexpr unsigned char kQuarterComponents[3][4][4] = {
+    { { 0x20 }, { 0x60 }, { 0xA0 }, { 0xE0 } },
+    { { 255, 0, 0 }, { 0, 255, 0 }, { 0, 0, 255 }, { 255, 255, 255 } },
+    { { 0, 255, 255, 255 }, { 255, 0, 255, 255 }, { 255, 255, 0, 255 }, { 255, 255, 255, 191 } },
+};
+constexpr QRgb kQuarterShown[3][4] = {
+    { 0xff202020, 0xff606060, 0xffa0a0a0, 0xffe0e0e0 },
+    { 0xffff0000, 0xff00ff00, 0xff0000ff, 0xffffffff },
+    { 0xff00ffff, 0xffff00ff, 0xffffff00, 0xffbfbfbf },
+};
+
+} // namespace
+
+QByteArray MakeJpeg(int width, int height, JpegColours colours)
+{
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * LayoutOf(colours).channels);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = static_cast<unsigned char>((i * 37) % 251);
+    return Compress(pixels, width, height, colours, 75);
+}
+
+QByteArray QuarteredJpeg(int width, int height, JpegColours colours)
+{
+    const auto channels = static_cast<std::size_t>(LayoutOf(colours).channels);
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * height * channels);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const int quarter = (y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1);
+            const unsigned char* components = kQuarterComponents[static_cast<int>(colours)][quarter];
+            std::copy(components, components + channels, &pixels[(static_cast<std::size_t>(y) * width + x) * channels]);
+        }
+    }
+    return Compress(pixels, width, height, colours, 95);
+}
+
+QRgb QuarterShown(JpegColours colours, int quarter)
+{
+    return kQuarterShown[static_cast<int>(colours)][quarter];
 }
 
 QByteArray ObjectText(const QByteArray& pdf, std::uint32_t number)

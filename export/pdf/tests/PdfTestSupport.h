@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QIODevice>
 #include <QList>
+#include <QRgb>
 
 #include <gtest/gtest.h>
 
@@ -44,8 +45,17 @@ private:
 // An amount as the report's rows show it in the user's locale, in Windows-1252.
 QByteArray CurrencyBytes(double amount);
 
-// A JPEG of the given size made with TurboJPEG (colour or grey).
-QByteArray MakeJpeg(int width, int height, bool grey = false);
+// The colour components of a test JPEG: grey, colour, or CMYK stored inverted as Adobe
+// programs write it.
+enum class JpegColours { Grey, Rgb, Cmyk };
+
+// A JPEG of the given size made with TurboJPEG, its pixels a pattern.
+QByteArray MakeJpeg(int width, int height, JpegColours colours = JpegColours::Rgb);
+
+// A JPEG of four flat quarters, and the colour each quarter shows (quarter 0 at the top
+// left, 1 top right, 2 bottom left, 3 bottom right).
+QByteArray QuarteredJpeg(int width, int height, JpegColours colours);
+QRgb QuarterShown(JpegColours colours, int quarter);
 
 // One indirect object "N 0 obj … endobj" of a document, from its opening line to the end
 // of "endobj\r\n"; empty when the document has none.

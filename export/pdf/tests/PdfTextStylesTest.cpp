@@ -45,6 +45,22 @@ TEST(PdfTextStylesTest, EachStyleWritesItsBlock)
             "0.0 g\r\nBT\r\n/F2 12 Tf\r\n1 0 0 1 50 680 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Report Information)Tj\r\nET\r\n"));
 }
 
+// A line fitted to its cell is drawn narrowed by the first number of its text matrix.
+TEST(PdfTextStylesTest, FittedLinesAreDrawnAtTheirWidth)
+{
+    QByteArray body, bodyNarrow, header;
+    ASSERT_EQ(BodyText(374, 502, kBlue, FittedLine { "Transportation", 89 }, body), S_OK);
+    ASSERT_EQ(BodyTextNarrow(150, 662, kBlue, FittedLine { "Caf\xe9 (Nice)", 70 }, bodyNarrow), S_OK);
+    ASSERT_EQ(HeaderText(50, 520, kBlue, FittedLine { "Date", 100 }, header), S_OK);
+    EXPECT_EQ(
+        body, QByteArray("BT\r\n/F1 12 Tf\r\n0.89 0 0 1 374 502 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Transportation)Tj\r\nET\r\n"));
+    EXPECT_EQ(bodyNarrow,
+        QByteArray(
+            "0.0 g\r\nBT\r\n/F1 12 Tf\r\n0.70 0 0 1 150 662 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Caf\xe9 \\(Nice\\))Tj\r\nET\r\n"));
+    EXPECT_EQ(
+        header, QByteArray("0.0 g\r\nBT\r\n/F2 12 Tf\r\n1 0 0 1 50 520 Tm\r\n0 Tr\r\n0.0 0.2 0.5 rg\r\n(Date)Tj\r\nET\r\n"));
+}
+
 TEST(PdfTextStylesTest, TotalKeepsTwoDigitsAndItsSign)
 {
     const struct {

@@ -5,6 +5,11 @@
 #include "settings/SettingsStore.h"
 
 #include <QDir>
+#include <QImage>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace fdx {
 namespace {
@@ -34,6 +39,41 @@ protected:
                 return line.mid(6).trimmed().toInt();
         }
         return -1;
+    }
+
+    // Page `page` (from 1) as pdftoppm draws it at 72 dots per inch: one pixel a point, the
+    // top row at y = 792.
+    QImage renderedPage(int page)
+    {
+        const QString base = root() + QStringLiteral("/page");
+        const QString number = QString::number(page);
+        const test::ToolResult result = RunTool(QStringLiteral("pdftoppm"),
+            { QStringLiteral("-r"), QStringLiteral("72"), QStringLiteral("-f"), number, QStringLiteral("-l"), number,
+                QStringLiteral("-png"), QStringLiteral("-singlefile"), pdfPath(), base });
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+        return QImage(base + QStringLiteral(".png"));
+    }
+
+    // The words of page 1 as pdftotext places them, in points from the top left.
+    struct Word {
+        QString text;
+        double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+    };
+    QList<Word> pageWords()
+    {
+        const test::ToolResult result = RunTool(QStringLiteral("pdftotext"),
+            { QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                pdfPath(), QStringLiteral("-") });
+        EXPECT_EQ(result.exitCode, 0) << result.output.toStdString();
+        static const QRegularExpression word(
+            QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+        QList<Word> words;
+        for (auto match = word.globalMatch(QString::fromUtf8(result.output)); match.hasNext();) {
+            const QRegularExpressionMatch m = match.next();
+            words.append({ m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                m.captured(4).toDouble() });
+        }
+        return words;
     }
 
     void expectQpdfAccepts()
@@ -73,7 +113,7 @@ TEST_F(ReportConsumersTest, ManyPagesWithReceiptsAndLogoAreValid)
     const QString logo = root() + QStringLiteral("/logo.jpg");
     test::WriteFileBytes(logo, test::MakeJpeg(400, 120));
     addExpenseWithReceipt(0, test::MakeJpeg(480, 640));
-    addExpenseWithReceipt(1, test::MakeJpeg(64, 64, true));
+    addExpenseWithReceipt(1, test::MakeJpeg(64, 64, test::JpegColours::Grey));
     for (std::uint32_t n = 2; n < 53; ++n)
         addExpense(n, 1, 1);
     rebuild();
@@ -98,6 +138,86 @@ TEST_F(ReportConsumersTest, ManyPagesWithReceiptsAndLogoAreValid)
     EXPECT_TRUE(images.output.contains("400   120")) << images.output.toStdString();
     EXPECT_TRUE(images.output.contains("480   640")) << images.output.toStdString();
     EXPECT_TRUE(images.output.contains("234   234")) << images.output.toStdString();
+}
+
+// The default address has two lines, and the default columns are 73, 52, 199, 73 and 126
+// points wide from x = 45: every word must lie inside its own cell.
+TEST_F(ReportConsumersTest, TextsStayInsideTheirCells)
+{
+    ExpenseRecord& record = addExpense(0, 1234, 50);
+    SetRecordText(record.vendor, u"WWW Worldwide Wholesale Warehouse Supply Company");
+    SetRecordText(record.field1, u"Transportation");
+    SetRecordText(record.field2, u"Business trip");
+    rebuild();
+    ASSERT_EQ(exportToFile(pdfPath()), S_OK);
+    expectQpdfAccepts();
+    const QList<Word> words = pageWords();
+    const auto find = [&words](const QString& text) {
+        for (const Word& w : words) {
+            if (w.text == text)
+                return w;
+        }
+        ADD_FAILURE() << "no word " << text.toStdString();
+        return Word {};
+    };
+    const Word street = find(QStringLiteral("Street"));
+    const Word chicago = find(QStringLiteral("Chicago,"));
+    EXPECT_NEAR(chicago.xMin, 150, 0.01);
+    EXPECT_NEAR(chicago.yMin - street.yMin, 18, 0.01);
+
+    const double cellEdges[] = { 45, 118, 170, 369, 442, 568 };
+    const double rowTop = find(QStringLiteral("Transportation")).yMin;
+    int rowWords = 0;
+    for (const Word& w : words) {
+        if (std::abs(w.yMin - rowTop) > 0.5)
+            continue;
+        ++rowWords;
+        SCOPED_TRACE(w.text.toStdString());
+        const double* cell = std::upper_bound(std::begin(cellEdges), std::end(cellEdges), w.xMin);
+        ASSERT_NE(cell, std::end(cellEdges));
+        EXPECT_LE(w.xMax, *cell);
+    }
+    EXPECT_GE(rowWords, 9);
+}
+
+// A shown colour matches where every channel is near, except that a full or empty channel
+// need only stay on its side of the middle: a viewer prints CMYK ink as a real press would,
+// not as the pure primaries.
+bool ShownAs(QRgb shown, QRgb expected)
+{
+    for (const int shift : { 16, 8, 0 }) {
+        const int want = (expected >> shift) & 0xFF;
+        const int got = (shown >> shift) & 0xFF;
+        const int tolerance = want == 0 || want == 255 ? 127 : 12;
+        if (std::abs(got - want) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+// A receipt is drawn once, in its own colours, whether it holds one, three or four
+// components: a 64 × 64 picture fills 300 × 300 points from (170, 325).
+TEST_F(ReportConsumersTest, ReceiptsShowInTheirOwnColours)
+{
+    ASSERT_EQ(WriteNumber(SettingId::PDFDetailPages, 1), S_OK);
+    const test::JpegColours kinds[] = { test::JpegColours::Grey, test::JpegColours::Rgb, test::JpegColours::Cmyk };
+    for (std::uint32_t n = 0; n < 3; ++n)
+        addExpenseWithReceipt(n, test::QuarteredJpeg(64, 64, kinds[n]));
+    rebuild();
+    ASSERT_EQ(exportToFile(pdfPath()), S_OK);
+    expectQpdfAccepts();
+    const QPoint quarterMiddles[] = { { 245, 792 - 550 }, { 395, 792 - 550 }, { 245, 792 - 400 }, { 395, 792 - 400 } };
+    for (std::uint32_t n = 0; n < 3; ++n) {
+        SCOPED_TRACE(testing::Message() << "receipt " << n);
+        const QImage page = renderedPage(2 + static_cast<int>(n));
+        ASSERT_EQ(page.size(), QSize(612, 792));
+        for (int quarter = 0; quarter < 4; ++quarter) {
+            const QRgb shown = page.pixel(quarterMiddles[quarter]);
+            const QRgb expected = test::QuarterShown(kinds[n], quarter);
+            EXPECT_TRUE(ShownAs(shown, expected))
+                << "quarter " << quarter << ": " << std::hex << shown << " instead of " << expected;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "export/SanitizeReportText.h"
+#include "export/pdf/TextLines.h"
 #include "export/pdf/WrapText.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,38 @@ TEST(SanitizeReportTextTest, MarkupCharactersBecomeBlanksAndAmpersandsPlus)
         const QString sanitized = SanitizeReportText(QStringView(c.text));
         EXPECT_EQ(sanitized, QString::fromUtf16(c.sanitized));
         EXPECT_EQ(sanitized.size(), QStringView(c.text).size());
+    }
+}
+
+TEST(TextLinesTest, LinesEndAtEveryKindOfBreak)
+{
+    const struct {
+        QString text;
+        QStringList lines;
+        QString joined;
+    } cases[] = {
+        { QString(), { QString() }, QString() },
+        { QStringLiteral("one line"), { QStringLiteral("one line") }, QStringLiteral("one line") },
+        { QStringLiteral("123 Main Street\r\nChicago, IL  60611"),
+            { QStringLiteral("123 Main Street"), QStringLiteral("Chicago, IL  60611") },
+            QStringLiteral("123 Main Street Chicago, IL  60611") },
+        { QStringLiteral("a\nb\rc"), { QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c") }, QStringLiteral("a b c") },
+        { QStringLiteral("a\r\n\r\nb"), { QStringLiteral("a"), QString(), QStringLiteral("b") }, QStringLiteral("a  b") },
+        { QStringLiteral("a\r\n"), { QStringLiteral("a") }, QStringLiteral("a") },
+        { QStringLiteral("\n"), { QString() }, QString() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        QStringList lines;
+        for (const QStringView line : SplitLines(QStringView(c.text)))
+            lines.append(line.toString());
+        EXPECT_EQ(lines, c.lines);
+        QStringList narrowLines;
+        const QByteArray narrow = c.text.toLatin1();
+        for (const QByteArrayView line : SplitLines(QByteArrayView(narrow)))
+            narrowLines.append(QString::fromLatin1(line));
+        EXPECT_EQ(narrowLines, c.lines);
+        EXPECT_EQ(JoinLines(c.text), c.joined);
     }
 }
 
