@@ -4,6 +4,7 @@
 #include "core/ExpenseList.h"
 #include "app/ExpenseListModel.h"
 #include "app/ExpenseListView.h"
+#include "app/MenuCommands.h"
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
 #include "platform/Trace.h"
@@ -46,12 +47,12 @@ ListCommands::ListCommands(ExpenseList& list, ExpenseListModel& model, ExpenseLi
     , m_window(window)
     , m_contextMenu(new QMenu(QString::fromUtf16(kContextMenuTitle), window))
 {
-    m_contextMenu->setObjectName(QStringLiteral("259"));
+    m_contextMenu->setObjectName(QStringLiteral("listContextMenu"));
     QAction* remove = m_contextMenu->addAction(QString::fromUtf16(kDeleteExpenseMenuText));
-    remove->setObjectName(QStringLiteral("155"));
+    NameCommand(remove, "actionDeleteExpense", kCmdDeleteExpenses);
     connect(remove, &QAction::triggered, this, &ListCommands::OnItemDelete);
     QAction* hide = m_contextMenu->addAction(QString::fromUtf16(kHideExpenseMenuText));
-    hide->setObjectName(QStringLiteral("265"));
+    NameCommand(hide, "actionHideExpense", kCmdHideExpenses);
     connect(hide, &QAction::triggered, this, &ListCommands::HideSelectedExpenses);
 
     connect(&m_view, &ExpenseListView::openRequested, this, [this](int row) {

@@ -53,9 +53,11 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Fendrix Expense"));
     setObjectName(QStringLiteral("mainWindow"));
-    m_view->setObjectName(QStringLiteral("118"));
-    m_keys->setLeftKey(tr("Quit"), CommandName(kCmdQuit));
-    m_keys->setRightKey(tr("Menu"), CommandName(kCmdMenu));
+    m_view->setObjectName(QStringLiteral("expenseList"));
+    m_keys->setLeftKey(tr("Quit"), QStringLiteral("quitKey"));
+    m_keys->leftKey()->setProperty(kCommandProperty, kCmdQuit);
+    m_keys->setRightKey(tr("Menu"), QStringLiteral("menuKey"));
+    m_keys->rightKey()->setProperty(kCommandProperty, kCmdMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

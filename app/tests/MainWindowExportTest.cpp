@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -275,9 +276,9 @@ TEST_F(MainWindowExports, AboutShowsTheVersionAndClosesWithDone)
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        version = dialog->findChild<QLabel*>(QStringLiteral("246"))->text();
+        version = dialog->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
         EXPECT_EQ(dialog->size(), window->size());
-        dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("doneKey")), Qt::LeftButton);
     });
     trigger(kCmdAbout);
     EXPECT_EQ(title, QStringLiteral("About Fendrix"));

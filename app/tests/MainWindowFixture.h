@@ -69,7 +69,7 @@ protected:
         window->show();
     }
 
-    QAction* action(int command) const { return window->findChild<QAction*>(QString::number(command)); }
+    QAction* action(int command) const { return FindCommand<QAction>(window.get(), command); }
 
     void trigger(int command)
     {

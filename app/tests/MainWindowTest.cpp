@@ -25,7 +25,7 @@ class MainWindowCommands : public test::MainWindowTest { };
 // Opens the menu of a toolbar button and closes it again, leaving its marks set.
 void OpenAndClose(MainWindow& window, int button, QMenu* menu)
 {
-    QTest::mouseClick(window.findChild<QToolButton*>(QString::number(button)), Qt::LeftButton);
+    QTest::mouseClick(FindCommand<QToolButton>(&window, button), Qt::LeftButton);
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
 }
@@ -36,16 +36,16 @@ TEST_F(MainWindowCommands, StartsPhoneSizedWithTheToolbarListAndKeys)
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Fendrix Expense"));
     EXPECT_LE(window->width(), 480);
     EXPECT_LE(window->height(), 800);
-    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("138"))->text(), QStringLiteral("Filter"));
-    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("142"))->text(), QStringLiteral("Sort"));
+    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("filterButton"))->text(), QStringLiteral("Filter"));
+    EXPECT_EQ(window->findChild<QToolButton*>(QStringLiteral("sortButton"))->text(), QStringLiteral("Sort"));
     EXPECT_EQ(window->softKeys()->leftKey()->text(), QStringLiteral("Quit"));
     EXPECT_EQ(window->softKeys()->rightKey()->text(), QStringLiteral("Menu"));
     // Toolbar above the list, the keys below it, the total between Filter and Sort.
     EXPECT_LT(window->toolbar()->geometry().bottom(), window->listView()->geometry().top() + 1);
     EXPECT_LT(window->listView()->geometry().bottom(), window->softKeys()->geometry().top());
-    const QRect filter = window->findChild<QToolButton*>(QStringLiteral("138"))->geometry();
+    const QRect filter = window->findChild<QToolButton*>(QStringLiteral("filterButton"))->geometry();
     const QRect total = window->toolbar()->totalButton()->geometry();
-    const QRect sort = window->findChild<QToolButton*>(QStringLiteral("142"))->geometry();
+    const QRect sort = window->findChild<QToolButton*>(QStringLiteral("sortButton"))->geometry();
     EXPECT_EQ(filter.left(), window->toolbar()->contentsRect().left());
     EXPECT_EQ(total.left(), filter.right() + 1);
     EXPECT_EQ(sort.left(), total.right() + 1);
@@ -239,29 +239,31 @@ TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndTheMailItemsAreNotAvailabl
     open();
     struct Case {
         int command;
+        const char* name;
         const char* text;
         bool enabled;
     };
     const Case cases[] = {
-        { kCmdAbout, "About", true },
-        { kCmdSettings, "Settings", true },
-        { kCmdSaveBackup, "Save Backup", true },
-        { kCmdRestoreBackup, "Restore Backup", true },
-        { kCmdPdfView, "View", true },
-        { kCmdPdfEmail, "Email", false },
-        { kCmdPdfSettings, "Settings", true },
-        { kCmdSpreadsheetView, "View", true },
-        { kCmdSpreadsheetEmail, "Email", false },
-        { kCmdSpreadsheetSettings, "Settings", true },
-        { kCmdChartByDate, "By Date", true },
-        { kCmdHideExpenses, "Hide Expense(s)", true },
-        { kCmdDeleteExpenses, "Delete Expense(s)", true },
-        { kCmdNewExpense, "New Expense", true },
+        { kCmdAbout, "actionAbout", "About", true },
+        { kCmdSettings, "actionSettings", "Settings", true },
+        { kCmdSaveBackup, "actionSaveBackup", "Save Backup", true },
+        { kCmdRestoreBackup, "actionRestoreBackup", "Restore Backup", true },
+        { kCmdPdfView, "actionPdfView", "View", true },
+        { kCmdPdfEmail, "actionPdfEmail", "Email", false },
+        { kCmdPdfSettings, "actionPdfSettings", "Settings", true },
+        { kCmdSpreadsheetView, "actionSpreadsheetView", "View", true },
+        { kCmdSpreadsheetEmail, "actionSpreadsheetEmail", "Email", false },
+        { kCmdSpreadsheetSettings, "actionSpreadsheetSettings", "Settings", true },
+        { kCmdChartByDate, "actionChartByDate", "By Date", true },
+        { kCmdHideExpenses, "actionHideExpenses", "Hide Expense(s)", true },
+        { kCmdDeleteExpenses, "actionDeleteExpenses", "Delete Expense(s)", true },
+        { kCmdNewExpense, "actionNewExpense", "New Expense", true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.command);
         QAction* item = window->mainMenu()->command(c.command);
         ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->objectName(), QString::fromLatin1(c.name));
         EXPECT_EQ(item->text(), QString::fromLatin1(c.text));
         EXPECT_EQ(item->isEnabled(), c.enabled);
     }
