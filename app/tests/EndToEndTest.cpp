@@ -94,28 +94,6 @@ protected:
         return found;
     }
 
-    // Clicks, as a pointer would, the item of `menu` that leads to `command`, opening the
-    // submenus on the way.
-    static bool clickPath(QMenu* menu, int command)
-    {
-        for (QAction* item : menu->actions()) {
-            const bool isTarget = item->property(kCommandProperty) == command;
-            QMenu* sub = item->menu();
-            const bool leads = sub != nullptr && !sub->findChildren<QAction*>().isEmpty()
-                && std::any_of(sub->actions().cbegin(), sub->actions().cend(),
-                               [&](QAction* a) { return a->property(kCommandProperty) == command; });
-            if (!isTarget && !leads)
-                continue;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-            if (isTarget)
-                return true;
-            if (!QTest::qWaitFor([&] { return sub->isVisible(); }, 2000))
-                return false;
-            return clickPath(sub, command);
-        }
-        return false;
-    }
-
     // Schedules `act` for the moment a modal dialog is up, then clicks; the click returns
     // once the dialog has ended.
     void clickIntoDialog(const std::function<void()>& click, const std::function<void(QWidget&)>& act)
@@ -168,7 +146,7 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
         [&] {
             QTest::mouseClick(menuKey, Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window->mainMenu()->isVisible(); }, 2000));
-            ASSERT_TRUE(clickPath(window->mainMenu(), kCmdNewExpense));
+            ASSERT_TRUE(ClickMenuPath(window->mainMenu(), kCmdNewExpense));
         },
         [&](QWidget& editor) {
             // The offscreen platform does not activate a modal dialog as a window manager does.
@@ -211,19 +189,19 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
 
     QTest::mouseClick(child<QWidget>(window, "sortButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->sortMenu()->isVisible(); }, 2000));
-    ASSERT_TRUE(clickPath(window->toolbar()->sortMenu(), kCmdSortByAmount));
+    ASSERT_TRUE(ClickMenuPath(window->toolbar()->sortMenu(), kCmdSortByAmount));
     EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"),
                                       QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
 
     QTest::mouseClick(child<QWidget>(window, "filterButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->filterMenu()->isVisible(); }, 2000));
-    ASSERT_TRUE(clickPath(window->toolbar()->filterMenu(), kCmdFilterToday));
+    ASSERT_TRUE(ClickMenuPath(window->toolbar()->filterMenu(), kCmdFilterToday));
     EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
     EXPECT_EQ(totalShown(), QStringLiteral("Total: $20.50"));
 
     QTest::mouseClick(menuKey, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->mainMenu()->isVisible(); }, 2000));
-    ASSERT_TRUE(clickPath(window->mainMenu(), kCmdPdfView));
+    ASSERT_TRUE(ClickMenuPath(window->mainMenu(), kCmdPdfView));
     ASSERT_EQ(viewer.opened.size(), 1);
     const QByteArray pdf = ReadFileBytes(viewer.opened.first().toLocalFile());
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
