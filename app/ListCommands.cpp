@@ -14,6 +14,8 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <cstring>
+
 namespace fdx {
 
 namespace {
@@ -70,10 +72,25 @@ HRESULT ListCommands::OpenExpenseInEditor(int row)
     PrepareEditorContext(context);
     if (row < 0 || static_cast<std::uint32_t>(row) >= m_list.count())
         return E_INVALIDARG;
-    const HRESULT hr = runEditor(context, *m_list.entry(static_cast<std::uint32_t>(row)));
+    ExpenseRecord& record = *m_list.entry(static_cast<std::uint32_t>(row));
+    const ExpenseRecord before = record;
+    const HRESULT hr = runEditor(context, record);
+    // Submit may have changed the vendor, amount or date the list is sorted by. A record the
+    // editor left alone is not sorted again, so rows of equal keys do not trade places.
+    if (std::memcmp(&before, &record, sizeof record) != 0)
+        showResorted(record.id);
     m_view.viewport()->update();
     emit listChanged();
     return hr;
+}
+
+void ListCommands::showResorted(const ExpenseId& id)
+{
+    // Sorting fails only for want of memory, and then every row stays where it was.
+    if (FAILED(m_list.SortList()))
+        return;
+    m_model.reset();
+    m_view.selectOnly(RowOf(m_list, id));
 }
 
 void ListCommands::SetLastClickedListItem(int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ExpenseRecord.h"
 #include "platform/HResult.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@ class ExpenseList;
 class ExpenseListModel;
 class ExpenseListView;
 struct EditorContext;
-struct ExpenseRecord;
 
 inline constexpr char16_t kContextMenuTitle[] = u"ListView Context Menu";
 inline constexpr char16_t kDeleteExpenseMenuText[] = u"Delete Expense";
@@ -64,6 +64,8 @@ protected:
 
 private:
     HRESULT runEditor(EditorContext& context, ExpenseRecord& record);
+    // Sorts the list again after an edit, the edited expense selected wherever it went.
+    void showResorted(const ExpenseId& id);
     void openContextMenu(const QPoint& globalPos);
     // Selects `row`, or the last row when it lies beyond the end, after rows went away.
     void selectAfterRemoval(int row);

@@ -94,27 +94,6 @@ protected:
         return found;
     }
 
-    // Schedules `act` for the moment a modal dialog is up, then clicks; the click returns
-    // once the dialog has ended.
-    void clickIntoDialog(const std::function<void()>& click, const std::function<void(QWidget&)>& act)
-    {
-        bool ran = false;
-        std::function<void()> poll = [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr) {
-                QTimer::singleShot(20, poll);
-                return;
-            }
-            ran = true;
-            act(*dialog);
-            if (QApplication::activeModalWidget() == dialog)
-                dialog->close();
-        };
-        QTimer::singleShot(0, poll);
-        click();
-        EXPECT_TRUE(ran);
-    }
-
     QString totalShown()
     {
         window->toolbar()->totalButton()->update();
@@ -142,15 +121,13 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
 
     QPushButton* menuKey = child<QPushButton>(window, "menuKey");
     ASSERT_NE(menuKey, nullptr);
-    clickIntoDialog(
+    ClickIntoDialog(
         [&] {
             QTest::mouseClick(menuKey, Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window->mainMenu()->isVisible(); }, 2000));
             ASSERT_TRUE(ClickMenuPath(window->mainMenu(), kCmdNewExpense));
         },
         [&](QWidget& editor) {
-            // The offscreen platform does not activate a modal dialog as a window manager does.
-            QApplication::setActiveWindow(&editor);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
             QLineEdit* vendor = child<QLineEdit>(&editor, "5026");
             QLineEdit* amount = child<QLineEdit>(&editor, "5028");

@@ -13,15 +13,18 @@
 #include "tests/fixtures/TestApplication.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QList>
 #include <QMenu>
 #include <QObject>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace fdx::test {
@@ -58,6 +61,29 @@ inline bool ClickMenuPath(QMenu* menu, int command)
         return ClickMenuPath(sub, command);
     }
     return false;
+}
+
+// Schedules `act` for the moment a modal dialog is up, then clicks; the click returns once
+// the dialog has ended.
+inline void ClickIntoDialog(const std::function<void()>& click, const std::function<void(QWidget&)>& act)
+{
+    bool ran = false;
+    std::function<void()> poll = [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        ran = true;
+        // The offscreen platform does not activate a modal dialog as a window manager does.
+        QApplication::setActiveWindow(dialog);
+        act(*dialog);
+        if (QApplication::activeModalWidget() == dialog)
+            dialog->close();
+    };
+    QTimer::singleShot(0, poll);
+    click();
+    EXPECT_TRUE(ran);
 }
 
 // A window over a collection the test fills; the window is made by open(), so the test can

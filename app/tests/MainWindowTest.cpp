@@ -9,11 +9,14 @@
 #include "platform/SystemTime.h"
 #include "app/TotalButton.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+
+#include <functional>
 
 namespace fdx {
 namespace {
@@ -126,6 +129,74 @@ TEST_F(MainWindowCommands, TheSelectedExpenseStaysSelectedWhereverASortOrFilterP
     SetLocalNowForTesting(std::nullopt);
     EXPECT_EQ(listedVendors(), QStringList { QStringLiteral("Mango") });
     EXPECT_EQ(window->listView()->selectedRows(), QList<int> { 0 });
+}
+
+// The editor's own widgets, as the editor names them.
+void TypeVendor(QWidget& editor, const QString& vendor)
+{
+    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("5026"));
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, vendor);
+}
+
+void TypeAmountOnTheKeypad(QWidget& editor, const char* digits)
+{
+    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("5028"));
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    for (int i = 0; i < 10 && !field->text().isEmpty(); ++i)
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("186")), Qt::LeftButton);
+    // The keys 1 to 9 are 175 to 183, 0 is 184.
+    for (const char* digit = digits; *digit != '\0'; ++digit) {
+        const int key = *digit == '0' ? 184 : 174 + (*digit - '0');
+        QTest::mouseClick(editor.findChild<QPushButton*>(QString::number(key)), Qt::LeftButton);
+    }
+}
+
+TEST_F(MainWindowCommands, AnEditedExpenseTakesItsPlaceInTheSortAndStaysSelected)
+{
+    struct Case {
+        SortCriterion sort;
+        std::function<void(QWidget&)> edit;
+        QStringList listed;
+        int selected;
+    };
+    const Case cases[] = {
+        { kSortByMerchant, [](QWidget& editor) { TypeVendor(editor, QStringLiteral("Zucchini")); },
+            { "Kiwi", "Mango", "Zucchini" }, 2 },
+        // Amounts run largest first.
+        { kSortByAmount, [](QWidget& editor) { TypeAmountOnTheKeypad(editor, "9000"); }, { "Apple", "Mango", "Kiwi" },
+            0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sort);
+        window.reset();
+        // The first case finds none of them.
+        for (const std::uint32_t n : { 1u, 2u, 3u })
+            (void)collection.RemoveRecordById(test::IdNumber(n));
+        addStored(MakeRecord(1, QStringLiteral("Apple"), 2026, 12, 20, 5, 0));
+        addStored(MakeRecord(2, QStringLiteral("Kiwi"), 2026, 12, 21, 50, 0));
+        addStored(MakeRecord(3, QStringLiteral("Mango"), 2026, 11, 2, 500, 0));
+        ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, c.sort), 0);
+        ASSERT_GE(WriteNumber(SettingId::SortCriteriaAscending, 1), 0);
+        open();
+        const int apple = static_cast<int>(listedVendors().indexOf(QStringLiteral("Apple")));
+        ExpenseListView* view = window->listView();
+        const QPoint row = view->visualRect(view->model()->index(apple, 0)).center();
+
+        test::ClickIntoDialog([&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row); },
+            [&](QWidget& editor) {
+                c.edit(editor);
+                QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("114")), Qt::LeftButton);
+            });
+        EXPECT_TRUE(prompt.shown().isEmpty());
+        EXPECT_EQ(listedVendors(), c.listed);
+        EXPECT_EQ(view->model()->index(c.selected, 0).data().toString(), c.listed[c.selected]);
+        EXPECT_EQ(view->selectedRows(), QList<int> { c.selected });
+        EXPECT_EQ(view->currentRow(), c.selected);
+    }
 }
 
 TEST_F(MainWindowCommands, ByMerchantAfterDescendingRunsZToAWithTheMarkOnDescending)
