@@ -9,6 +9,7 @@
 #include "platform/SystemTime.h"
 #include "app/TotalButton.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -196,6 +197,45 @@ TEST_F(MainWindowCommands, AnEditedExpenseTakesItsPlaceInTheSortAndStaysSelected
         EXPECT_EQ(view->model()->index(c.selected, 0).data().toString(), c.listed[c.selected]);
         EXPECT_EQ(view->selectedRows(), QList<int> { c.selected });
         EXPECT_EQ(view->currentRow(), c.selected);
+    }
+}
+
+int CountPixels(const QImage& image, const QRect& area, const QColor& colour)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == colour ? 1 : 0;
+    return count;
+}
+
+TEST_F(MainWindowCommands, SelectedRowsDrawTheirAmountInTheHighlightsTextColour)
+{
+    for (std::uint32_t n = 1; n <= 3; ++n)
+        add(MakeRecord(n, QStringLiteral("Vendor %1").arg(n), 2026, 12, static_cast<std::uint16_t>(10 + n), 1234, 56));
+    open();
+    ExpenseListView* view = window->listView();
+    QWidget* viewport = view->viewport();
+    const auto rowRect = [view](int row) { return view->visualRect(view->model()->index(row, 0)); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, rowRect(0).center());
+    QTest::mouseMove(viewport, rowRect(1).center());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowRect(1).center());
+    ASSERT_EQ(view->selectedRows(), (QList<int> { 0, 1 }));
+
+    const QImage shown = viewport->grab().toImage();
+    const QColor blue(0, 0, 255);
+    const QColor selectedText = view->palette().color(QPalette::Active, QPalette::HighlightedText);
+    for (int row = 0; row < 3; ++row) {
+        SCOPED_TRACE(row);
+        // The amount's slot: the lower left of the text area, right of the icon box.
+        const QRect drawn = rowRect(row);
+        const QRect amount(drawn.left() + 34, drawn.top() + 16, 70, drawn.height() - 17);
+        if (row < 2) {
+            EXPECT_EQ(CountPixels(shown, amount, blue), 0);
+            EXPECT_GT(CountPixels(shown, amount, selectedText), 0);
+        } else {
+            EXPECT_GT(CountPixels(shown, amount, blue), 0);
+        }
     }
 }
 
