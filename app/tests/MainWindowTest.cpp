@@ -1,6 +1,7 @@
 #include "app/tests/MainWindowFixture.h"
 
 #include "app/ExpenseListView.h"
+#include "app/ListCommands.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "settings/SettingsStore.h"
@@ -9,6 +10,7 @@
 #include "platform/SystemTime.h"
 #include "app/TotalButton.h"
 
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -237,6 +239,52 @@ TEST_F(MainWindowCommands, SelectedRowsDrawTheirAmountInTheHighlightsTextColour)
             EXPECT_GT(CountPixels(shown, amount, blue), 0);
         }
     }
+}
+
+// A right click as the window system delivers it: the press, the context menu event that the
+// press brings, the release. QTest sends the widget only the mouse events.
+void RightClick(QWidget* widget, QPoint at)
+{
+    QTest::mousePress(widget, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
+    QApplication::sendEvent(widget, &menu);
+    QTest::mouseRelease(widget, Qt::RightButton, {}, at);
+}
+
+TEST_F(MainWindowCommands, ARightClickInsideASelectionKeepsItForTheRowMenu)
+{
+    for (std::uint32_t n = 1; n <= 4; ++n)
+        addStored(MakeRecord(n, QStringLiteral("Vendor %1").arg(n), 2026, 12, static_cast<std::uint16_t>(10 + n), 5, 0));
+    open();
+    ExpenseListView* view = window->listView();
+    QWidget* viewport = view->viewport();
+    const auto rowCentre = [view](int row) { return view->visualRect(view->model()->index(row, 0)).center(); };
+    QTest::mousePress(viewport, Qt::LeftButton, {}, rowCentre(0));
+    QTest::mouseMove(viewport, rowCentre(2));
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, rowCentre(2));
+    ASSERT_EQ(view->selectedRows(), (QList<int> { 0, 1, 2 }));
+    const QString kept = listedVendors()[3];
+
+    RightClick(viewport, rowCentre(1));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("listContextMenu"));
+    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 2000));
+    EXPECT_EQ(view->selectedRows(), (QList<int> { 0, 1, 2 }));
+
+    prompt.queueAnswer(true);
+    QTest::mouseClick(menu, Qt::LeftButton, {},
+        menu->actionGeometry(menu->findChild<QAction*>(QStringLiteral("actionDeleteExpense"))).center());
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].text, QString::fromUtf16(kDeleteSeveralText));
+    EXPECT_EQ(listedVendors(), QStringList { kept });
+    EXPECT_EQ(collection.count(), 1u);
+
+    // Outside the selection a right click selects its own row, as a press does.
+    addStored(MakeRecord(9, QStringLiteral("Another"), 2026, 12, 1, 5, 0));
+    trigger(kCmdFilterAll);
+    view->selectOnly(0);
+    RightClick(viewport, rowCentre(1));
+    EXPECT_EQ(view->selectedRows(), QList<int> { 1 });
+    menu->hide();
 }
 
 TEST_F(MainWindowCommands, ByMerchantAfterDescendingRunsZToAWithTheMarkOnDescending)
