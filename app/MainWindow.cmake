@@ -9,6 +9,7 @@ target_sources(fdx_app_gui PRIVATE
   MainToolbar.cpp
   MainWindow.cpp
   SortFilterCommands.cpp
+  StartGeometry.cpp
   TotalButton.cpp)
 target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup)
 # The About box shows the version set once in the project.

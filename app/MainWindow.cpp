@@ -13,13 +13,12 @@
 #include "settings/gui/PdfReportSheet.h"
 #include "widgets/SoftKeyBar.h"
 #include "app/SortFilterCommands.h"
+#include "app/StartGeometry.h"
 #include "settings/gui/SpreadsheetSheet.h"
 #include "app/TotalButton.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,14 +27,8 @@ namespace fdx {
 
 namespace {
 
-// A phone held upright, or as much of it as the screen has room for.
+// A phone held upright.
 const QSize kStartSize(480, 800);
-
-QSize StartSize(const QWidget* window)
-{
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? kStartSize.boundedTo(screen->availableGeometry().size()) : kStartSize;
-}
 
 } // namespace
 
@@ -75,7 +68,9 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     // The stored sort and filter first, so the list is shown once, in its final order.
     m_sortFilter->ApplyStoredCriteria();
     showListChanges();
-    resize(StartSize(this));
+    resize(kStartSize);
+    // Or as much of the phone as the screen's free area holds, frame included.
+    new StartGeometry(this);
 }
 
 MainWindow::~MainWindow()

@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "widgets/SoftKeyBar.h"
 #include "app/SortFilterCommands.h"
+#include "app/StartGeometry.h"
 #include "platform/SystemTime.h"
 #include "app/TotalButton.h"
 
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -56,6 +58,40 @@ TEST_F(MainWindowCommands, StartsPhoneSizedWithTheToolbarListAndKeys)
     EXPECT_EQ(total.left(), filter.right() + 1);
     EXPECT_EQ(sort.left(), total.right() + 1);
     EXPECT_EQ(sort.right(), window->toolbar()->contentsRect().right());
+}
+
+// The test screen is 800 pixels high, less than a phone-sized window with its frame.
+TEST_F(MainWindowCommands, TheStartingSizeFitsTheScreensFreeAreaWithTheFrame)
+{
+    open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(available.contains(frame)) << frame.width() << "x" << frame.height() << "+" << frame.x() << "+" << frame.y();
+    EXPECT_EQ(window->width(), 480);
+    // As tall as the area allows, up to the phone's 800.
+    EXPECT_EQ(window->height(), std::min(800, available.height() - (frame.height() - window->height())));
+}
+
+TEST(StartGeometry, TheFrameIsSizedAndMovedIntoTheFreeArea)
+{
+    const QRect available(0, 30, 1366, 738);
+    const QMargins frame(1, 29, 1, 1);
+    EXPECT_EQ(StartGeometry::FittedSize({ 480, 800 }, available, frame), QSize(480, 708));
+    EXPECT_EQ(StartGeometry::FittedSize({ 480, 600 }, available, frame), QSize(480, 600));
+    struct Case {
+        QRect frame;
+        QPoint expected;
+    };
+    const Case cases[] = {
+        { { 100, 40, 482, 738 }, { 100, 30 } }, // below the area's bottom: moved up
+        { { 1000, 30, 482, 738 }, { 884, 30 } }, // past its right edge: moved left
+        { { -20, 0, 482, 300 }, { 0, 30 } }, // above and left of it, under a top panel
+        { { 10, 100, 482, 300 }, { 10, 100 } }, // inside: stays
+        { { 10, 100, 1400, 300 }, { 0, 100 } }, // wider than the area: its left edge shows
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StartGeometry::FittedFramePosition(c.frame, available), c.expected) << c.frame.x() << "," << c.frame.y();
 }
 
 TEST_F(MainWindowCommands, TheTotalDrawnIsTheListsTotalAfterEveryChange)

@@ -84,8 +84,10 @@ int main(int argc, char** argv)
         return 1;
 
     MainWindow window(list);
-    window.resize(480, 800);
     window.show();
+    Settle();
+    // The whole phone, even where the screen's free area is lower than it with a frame.
+    window.resize(480, 800);
     Settle();
     ExpenseListView& view = *window.listView();
 
