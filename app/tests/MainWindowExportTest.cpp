@@ -9,6 +9,7 @@
 #include "export/ExportTexts.h"
 #include "export/xlsx/ExportXlsxData.h"
 #include "app/MenuCommands.h"
+#include "app/MessageBoxPrompt.h"
 #include "backup/SaveBackup.h"
 #include "settings/SettingsStore.h"
 #include "platform/SystemTime.h"
@@ -16,12 +17,14 @@
 #include "app/MainToolbar.h"
 #include "core/ExpenseStore.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -163,6 +166,9 @@ TEST_F(MainWindowExports, EachReportOpensInTheViewerAndSaysSoWhenNoViewerStarts)
         EXPECT_EQ(prompt.shown().last().text, QString::fromUtf16(c.text));
         EXPECT_EQ(prompt.shown().last().title, QString::fromUtf16(c.title));
         EXPECT_FALSE(prompt.shown().last().question);
+        // Where the file is, below the message's own text.
+        EXPECT_EQ(prompt.shown().last().details.informativeText, QDir::toNativeSeparators(c.path));
+        EXPECT_EQ(prompt.shown().last().details.folder, documentsFolder());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
@@ -195,6 +201,36 @@ TEST_F(MainWindowExports, AFailedExportIsReportedOnceAndOpensNothing)
         EXPECT_EQ(prompt.shown().last().title, QString::fromUtf16(c.title));
         EXPECT_TRUE(viewer.opened.isEmpty());
     }
+}
+
+// The real message box: the message as it always read, the report's full path under it and
+// a key that opens the report's folder.
+TEST_F(MainWindowExports, AnExportMessageShowsTheReportsPathAndOpensItsFolder)
+{
+    add(MakeRecord(1));
+    open();
+    ASSERT_TRUE(QDir().mkpath(chartPath()));
+    MessageBoxPrompt boxes(true);
+    SetCurrentPrompt(&boxes);
+    test::ViewerRecorder viewer;
+    QString text;
+    QString informative;
+    QStringList buttons;
+    test::ClickIntoDialog([this] { clickMenuCommand(kCmdChartByDate); },
+        [&](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            informative = box->informativeText();
+            for (const QAbstractButton* button : box->buttons())
+                buttons.append(button->text());
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("openFolderButton")), Qt::LeftButton);
+        });
+    SetCurrentPrompt(&prompt);
+    EXPECT_EQ(text, QString::fromUtf16(kFailedToExportXlsxText));
+    EXPECT_EQ(informative, QDir::toNativeSeparators(chartPath()));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Open Folder"))) << buttons.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(viewer.opened, QList<QUrl> { QUrl::fromLocalFile(documentsFolder()) });
 }
 
 TEST_F(MainWindowExports, SaveBackupWritesTheArchiveThroughTheFileDialog)
