@@ -16,9 +16,11 @@
 #include "app/StartGeometry.h"
 #include "settings/gui/SpreadsheetSheet.h"
 #include "app/TotalButton.h"
+#include "app/TouchRowStyle.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +31,14 @@ namespace {
 
 // A phone held upright.
 const QSize kStartSize(480, 800);
+// Narrower than this the window is phone sized: its lists, menus and combo boxes, and those of
+// every dialog over it, get rows a finger can hit.
+constexpr int kPhoneWidthLimit = 600;
+
+bool IsPhoneSized(QSize size)
+{
+    return size.width() < kPhoneWidthLimit;
+}
 
 } // namespace
 
@@ -44,6 +54,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     , m_sortFilter(std::make_unique<SortFilterCommands>(list))
     , m_exports(std::make_unique<ExportCommands>(list, this))
 {
+    UseTouchRows(IsPhoneSized(kStartSize));
     setWindowTitle(QStringLiteral("Fendrix Expense"));
     setObjectName(QStringLiteral("mainWindow"));
     m_view->setObjectName(QStringLiteral("expenseList"));
@@ -90,6 +101,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     writeBackCriteria();
     event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    UseTouchRows(IsPhoneSized(event->size()));
+    QWidget::resizeEvent(event);
 }
 
 bool MainWindow::event(QEvent* event)

@@ -10,18 +10,25 @@
 #include "app/StartGeometry.h"
 #include "platform/SystemTime.h"
 #include "app/TotalButton.h"
+#include "app/TouchRowStyle.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace fdx {
 namespace {
@@ -468,6 +475,92 @@ TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndTheMailItemsAreNotAvailabl
     EXPECT_EQ(top,
         (QStringList { "About", "Settings", "Backup", "PDF Report", "Spreadsheet", "Charts", "Hide Expense(s)",
             "Delete Expense(s)", "New Expense" }));
+}
+
+// The rows of a menu, a combo box's drop-down list and its box, and a list in a dialog over
+// the window (as the editor and the settings sheets have them), each by its height.
+struct RowHeights {
+    QList<int> menuItems;
+    QList<int> dropDownRows;
+    int comboBox = 0;
+    QList<int> listRows;
+
+    QList<int> all() const { return menuItems + dropDownRows + QList<int> { comboBox } + listRows; }
+};
+
+RowHeights MeasureRows(MainWindow& window)
+{
+    RowHeights heights;
+    QMenu* menu = window.toolbar()->filterMenu();
+    QTest::mouseClick(window.findChild<QToolButton*>(QStringLiteral("filterButton")), Qt::LeftButton);
+    EXPECT_TRUE(menu->isVisible());
+    for (QAction* item : menu->actions())
+        if (!item->isSeparator())
+            heights.menuItems.append(menu->actionGeometry(item).height());
+    menu->hide();
+
+    QDialog dialog(&window);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* combo = new QComboBox(&dialog);
+    combo->addItems({ QStringLiteral("Travel"), QStringLiteral("Meals"), QStringLiteral("Lodging") });
+    auto* list = new QListWidget(&dialog);
+    list->addItems({ QStringLiteral("USD"), QStringLiteral("EUR") });
+    layout->addWidget(combo);
+    layout->addWidget(list);
+    dialog.resize(window.size());
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    heights.comboBox = combo->height();
+    QTest::mouseClick(combo, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([combo] { return combo->view()->isVisible(); }, 2000));
+    for (int row = 0; row < combo->count(); ++row)
+        heights.dropDownRows.append(combo->view()->visualRect(combo->model()->index(row, 0)).height());
+    combo->hidePopup();
+    for (int row = 0; row < list->count(); ++row)
+        heights.listRows.append(list->visualItemRect(list->item(row)).height());
+    return heights;
+}
+
+TEST_F(MainWindowCommands, AtPhoneSizeListsMenusAndComboBoxesHaveRowsAFingerCanHit)
+{
+    open();
+    // Seven millimetres at the screen's density.
+    const int touchRow = static_cast<int>(std::ceil(7.0 * window->screen()->physicalDotsPerInchY() / 25.4));
+    const RowHeights phone = MeasureRows(*window);
+    for (const int height : phone.all())
+        EXPECT_GE(height, touchRow);
+
+    // At desktop size the style's own rows come back.
+    window->resize(700, window->height());
+    const RowHeights desktop = MeasureRows(*window);
+    ASSERT_FALSE(desktop.menuItems.isEmpty());
+    EXPECT_LT(desktop.menuItems.first(), touchRow);
+    EXPECT_LT(desktop.listRows.first(), touchRow);
+
+    window->resize(480, window->height());
+    for (const int height : MeasureRows(*window).all())
+        EXPECT_GE(height, touchRow);
+}
+
+TEST(TouchRowStyle, SevenMillimetresAtThePhysicalDensityOrTheLogicalOneWhenThatIsUnbelievable)
+{
+    struct Case {
+        double physical;
+        double logical;
+        int pixels;
+    };
+    const Case cases[] = {
+        { 100.0, 96.0, 28 },
+        { 96.0, 96.0, 27 },
+        { 160.0, 96.0, 45 },
+        { 400.0, 96.0, 111 },
+        { 0.0, 96.0, 27 }, // a display that reports no size
+        { std::numeric_limits<double>::infinity(), 120.0, 34 },
+        { 4000.0, 96.0, 27 },
+        { 10.0, 0.0, 27 }, // neither believable: the standard 96
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TouchRowStyle::TouchRowPixels(c.physical, c.logical), c.pixels) << c.physical << " " << c.logical;
 }
 
 TEST_F(MainWindowCommands, ActivationGivesTheFocusToTheList)
