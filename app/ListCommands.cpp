@@ -73,24 +73,26 @@ HRESULT ListCommands::OpenExpenseInEditor(int row)
     if (row < 0 || static_cast<std::uint32_t>(row) >= m_list.count())
         return E_INVALIDARG;
     ExpenseRecord& record = *m_list.entry(static_cast<std::uint32_t>(row));
-    const ExpenseRecord before = record;
-    const HRESULT hr = runEditor(context, record);
-    // Submit may have changed the vendor, amount or date the list is sorted by. A record the
-    // editor left alone is not sorted again, so rows of equal keys do not trade places.
-    if (std::memcmp(&before, &record, sizeof record) != 0)
-        showResorted(record.id);
+    bool resorted = false;
+    const HRESULT hr = editListed(context, record, resorted);
+    if (resorted) {
+        m_model.reset();
+        m_view.selectOnly(RowOf(m_list, record.id));
+    }
     m_view.viewport()->update();
     emit listChanged();
     return hr;
 }
 
-void ListCommands::showResorted(const ExpenseId& id)
+HRESULT ListCommands::editListed(EditorContext& context, ExpenseRecord& record, bool& resorted)
 {
-    // Sorting fails only for want of memory, and then every row stays where it was.
-    if (FAILED(m_list.SortList()))
-        return;
-    m_model.reset();
-    m_view.selectOnly(RowOf(m_list, id));
+    const ExpenseRecord before = record;
+    const HRESULT hr = runEditor(context, record);
+    // Submit may have changed the vendor, amount or date the list is sorted by. A record the
+    // editor left alone is not sorted again, so rows of equal keys do not trade places; a
+    // sort fails only for want of memory, and then every row stays where it was.
+    resorted = std::memcmp(&before, &record, sizeof record) != 0 && SUCCEEDED(m_list.SortList());
+    return hr;
 }
 
 void ListCommands::SetLastClickedListItem(int row)
@@ -231,8 +233,11 @@ void ListCommands::ShowNewExpense()
     const HRESULT sorted = m_list.SortList();
     m_model.reset();
     HRESULT edited = S_OK;
+    bool resorted = false;
     if (SUCCEEDED(sorted))
-        edited = runEditor(context, *record);
+        edited = editListed(context, *record, resorted);
+    if (resorted)
+        m_model.reset();
     m_view.RefreshListView();
     const int row = RowOf(m_list, id);
     m_view.selectOnly(row);

@@ -64,8 +64,9 @@ protected:
 
 private:
     HRESULT runEditor(EditorContext& context, ExpenseRecord& record);
-    // Sorts the list again after an edit, the edited expense selected wherever it went.
-    void showResorted(const ExpenseId& id);
+    // Runs the editor on a listed record and sorts the list again when the record changed;
+    // resorted says whether the rows may have moved.
+    HRESULT editListed(EditorContext& context, ExpenseRecord& record, bool& resorted);
     void openContextMenu(const QPoint& globalPos);
     // Selects `row`, or the last row when it lies beyond the end, after rows went away.
     void selectAfterRemoval(int row);

@@ -330,6 +330,24 @@ TEST_F(MainWindowCommands, ARightClickInsideASelectionKeepsItForTheRowMenu)
     menu->hide();
 }
 
+TEST_F(MainWindowCommands, ASubmittedNewExpenseTakesItsPlaceInTheSortAndStaysSelected)
+{
+    addStored(MakeRecord(1, QStringLiteral("Apple"), 2026, 12, 20, 5, 0));
+    addStored(MakeRecord(2, QStringLiteral("Kiwi"), 2026, 12, 21, 50, 0));
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, kSortByMerchant), 0);
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaAscending, 1), 0);
+    open();
+    test::ClickIntoDialog([this] { clickMenuCommand(kCmdNewExpense); },
+        [](QWidget& editor) {
+            TypeVendor(editor, QStringLiteral("Zucchini"));
+            QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("114")), Qt::LeftButton);
+        });
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(listedVendors(), (QStringList { "Apple", "Kiwi", "Zucchini" }));
+    EXPECT_EQ(window->listView()->selectedRows(), QList<int> { 2 });
+    EXPECT_EQ(window->listView()->currentRow(), 2);
+}
+
 TEST_F(MainWindowCommands, ByMerchantAfterDescendingRunsZToAWithTheMarkOnDescending)
 {
     for (const char* vendor : { "Mango", "Apple", "Zebra", "Kiwi" })
