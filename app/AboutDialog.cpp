@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace fdx {
@@ -25,11 +26,12 @@ AboutDialog::AboutDialog(QWidget* parent)
     , m_keys(new SoftKeyBar(this))
 {
     setWindowTitle(QString::fromUtf16(kAboutTitle));
-    setObjectName(QStringLiteral("244"));
+    setObjectName(QStringLiteral("aboutDialog"));
     setModal(true);
-    m_version->setObjectName(QStringLiteral("246"));
+    m_version->setObjectName(QStringLiteral("versionLabel"));
     m_version->setAlignment(Qt::AlignCenter);
-    m_keys->setRightKey(tr("Done"), CommandName(kCmdDone));
+    m_keys->setRightKey(tr("Done"), QStringLiteral("doneKey"));
+    m_keys->rightKey()->setProperty(kCommandProperty, kCmdDone);
     connect(m_keys, &SoftKeyBar::rightPressed, this, &QDialog::accept);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

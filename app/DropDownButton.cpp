@@ -15,11 +15,10 @@ int IndicatorWidth(const QWidget* widget)
 
 } // namespace
 
-DropDownButton::DropDownButton(const QString& text, const QString& objectName, QWidget* parent)
+DropDownButton::DropDownButton(const QString& text, QWidget* parent)
     : QToolButton(parent)
 {
     setText(text);
-    setObjectName(objectName);
     setToolButtonStyle(Qt::ToolButtonTextOnly);
     setAutoRaise(true);
     QFont bold = font();

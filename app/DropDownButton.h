@@ -9,7 +9,7 @@ namespace fdx {
 class DropDownButton : public QToolButton {
     Q_OBJECT
 public:
-    DropDownButton(const QString& text, const QString& objectName, QWidget* parent = nullptr);
+    DropDownButton(const QString& text, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 

@@ -64,10 +64,21 @@ void ExpenseListView::selectOnly(int row)
 void ExpenseListView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
+    const QPoint point = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        penDown(point, true);
+        return;
+    }
     // A right click selects its row like the pen does; the context menu event that follows
-    // it asks for the menu at once, so no hold is timed.
-    if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
-        penDown(event->position().toPoint(), event->button() == Qt::LeftButton);
+    // it asks for the menu at once, so no hold is timed. On a row already selected it keeps
+    // the whole selection, which the menu's commands then act on.
+    if (event->button() == Qt::RightButton) {
+        const int row = rowAt(point);
+        if (row >= 0 && selectionModel()->isRowSelected(row, QModelIndex()))
+            m_holdTimer.stop();
+        else
+            penDown(point, false);
+    }
 }
 
 // A second quick tap arrives as a double click; it is one more pen down.

@@ -102,7 +102,8 @@ void ExpenseRowPainter::paint(
     painter.drawText(slot, kTextFlags | Qt::AlignTop | Qt::AlignLeft, RowVendorText(record));
 
     painter.setFont(m_detailFont);
-    painter.setPen(kAmountColour);
+    // Blue would vanish on the highlight, so a selected row keeps to the highlight's text colour.
+    painter.setPen(selected ? textColour : kAmountColour);
     painter.drawText(slot, kTextFlags | Qt::AlignBottom | Qt::AlignLeft, RowAmountText(record));
     painter.setPen(textColour);
     painter.drawText(slot, kTextFlags | Qt::AlignBottom | Qt::AlignRight, RowDateText(record));

@@ -45,8 +45,8 @@ HRESULT RunExport(QWidget* window, Cursor cursor, const std::function<HRESULT(Pr
 void ViewSavedSpreadsheet(const QString& path)
 {
     if (!OpenWithViewer(path))
-        CurrentPrompt().showMessage(
-            QString::fromUtf16(kXlsxSavedText), QString::fromUtf16(kXlsxSavedTitle), PromptIcon::Information);
+        CurrentPrompt().showMessage(QString::fromUtf16(kXlsxSavedText), QString::fromUtf16(kXlsxSavedTitle),
+            PromptIcon::Information, ReportPathDetails(path));
 }
 
 } // namespace
@@ -88,12 +88,12 @@ void ExportCommands::ViewPdfReport() const
         [&](Progress* progress) { return ExportPdfReport(writer, m_list, output, logo, messageShown, progress); });
     if (FAILED(hr)) {
         if (!messageShown)
-            ShowExportFailed(kFailedToExportPdfText);
+            ShowExportFailed(kFailedToExportPdfText, output);
         return;
     }
     if (!OpenWithViewer(output))
-        CurrentPrompt().showMessage(
-            QString::fromUtf16(kPdfViewerFailedText), QString::fromUtf16(kPdfViewerFailedTitle), PromptIcon::Information);
+        CurrentPrompt().showMessage(QString::fromUtf16(kPdfViewerFailedText), QString::fromUtf16(kPdfViewerFailedTitle),
+            PromptIcon::Information, ReportPathDetails(output));
 }
 
 void ExportCommands::ViewSpreadsheet() const
@@ -111,7 +111,7 @@ void ExportCommands::ViewSpreadsheet() const
         });
     if (FAILED(hr)) {
         if (!messageShown)
-            ShowExportFailed(kFailedToExportXlsxText);
+            ShowExportFailed(kFailedToExportXlsxText, output);
         return;
     }
     ViewSavedSpreadsheet(output);
@@ -125,7 +125,7 @@ void ExportCommands::ViewChart(ChartKind kind) const
     const HRESULT hr
         = RunExport(m_window, Cursor::Wait, [&](Progress* progress) { return ExportXlsxChart(m_list, output, kind, progress); });
     if (FAILED(hr)) {
-        ShowExportFailed(kFailedToExportXlsxText);
+        ShowExportFailed(kFailedToExportXlsxText, output);
         return;
     }
     ViewSavedSpreadsheet(output);

@@ -4,6 +4,7 @@
 #include "core/ExpenseList.h"
 #include "app/ExpenseListModel.h"
 #include "app/ExpenseListView.h"
+#include "app/MenuCommands.h"
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
 #include "platform/Trace.h"
@@ -12,6 +13,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QWidget>
+
+#include <cstring>
 
 namespace fdx {
 
@@ -46,12 +49,12 @@ ListCommands::ListCommands(ExpenseList& list, ExpenseListModel& model, ExpenseLi
     , m_window(window)
     , m_contextMenu(new QMenu(QString::fromUtf16(kContextMenuTitle), window))
 {
-    m_contextMenu->setObjectName(QStringLiteral("259"));
+    m_contextMenu->setObjectName(QStringLiteral("listContextMenu"));
     QAction* remove = m_contextMenu->addAction(QString::fromUtf16(kDeleteExpenseMenuText));
-    remove->setObjectName(QStringLiteral("155"));
+    NameCommand(remove, "actionDeleteExpense", kCmdDeleteExpenses);
     connect(remove, &QAction::triggered, this, &ListCommands::OnItemDelete);
     QAction* hide = m_contextMenu->addAction(QString::fromUtf16(kHideExpenseMenuText));
-    hide->setObjectName(QStringLiteral("265"));
+    NameCommand(hide, "actionHideExpense", kCmdHideExpenses);
     connect(hide, &QAction::triggered, this, &ListCommands::HideSelectedExpenses);
 
     connect(&m_view, &ExpenseListView::openRequested, this, [this](int row) {
@@ -69,9 +72,26 @@ HRESULT ListCommands::OpenExpenseInEditor(int row)
     PrepareEditorContext(context);
     if (row < 0 || static_cast<std::uint32_t>(row) >= m_list.count())
         return E_INVALIDARG;
-    const HRESULT hr = runEditor(context, *m_list.entry(static_cast<std::uint32_t>(row)));
+    ExpenseRecord& record = *m_list.entry(static_cast<std::uint32_t>(row));
+    bool resorted = false;
+    const HRESULT hr = editListed(context, record, resorted);
+    if (resorted) {
+        m_model.reset();
+        m_view.selectOnly(RowOf(m_list, record.id));
+    }
     m_view.viewport()->update();
     emit listChanged();
+    return hr;
+}
+
+HRESULT ListCommands::editListed(EditorContext& context, ExpenseRecord& record, bool& resorted)
+{
+    const ExpenseRecord before = record;
+    const HRESULT hr = runEditor(context, record);
+    // Submit may have changed the vendor, amount or date the list is sorted by. A record the
+    // editor left alone is not sorted again, so rows of equal keys do not trade places; a
+    // sort fails only for want of memory, and then every row stays where it was.
+    resorted = std::memcmp(&before, &record, sizeof record) != 0 && SUCCEEDED(m_list.SortList());
     return hr;
 }
 
@@ -213,8 +233,11 @@ void ListCommands::ShowNewExpense()
     const HRESULT sorted = m_list.SortList();
     m_model.reset();
     HRESULT edited = S_OK;
+    bool resorted = false;
     if (SUCCEEDED(sorted))
-        edited = runEditor(context, *record);
+        edited = editListed(context, *record, resorted);
+    if (resorted)
+        m_model.reset();
     m_view.RefreshListView();
     const int row = RowOf(m_list, id);
     m_view.selectOnly(row);

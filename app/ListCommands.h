@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ExpenseRecord.h"
 #include "platform/HResult.h"
 
 #include <QObject>
@@ -14,7 +15,6 @@ class ExpenseList;
 class ExpenseListModel;
 class ExpenseListView;
 struct EditorContext;
-struct ExpenseRecord;
 
 inline constexpr char16_t kContextMenuTitle[] = u"ListView Context Menu";
 inline constexpr char16_t kDeleteExpenseMenuText[] = u"Delete Expense";
@@ -64,6 +64,9 @@ protected:
 
 private:
     HRESULT runEditor(EditorContext& context, ExpenseRecord& record);
+    // Runs the editor on a listed record and sorts the list again when the record changed;
+    // resorted says whether the rows may have moved.
+    HRESULT editListed(EditorContext& context, ExpenseRecord& record, bool& resorted);
     void openContextMenu(const QPoint& globalPos);
     // Selects `row`, or the last row when it lies beyond the end, after rows went away.
     void selectAfterRemoval(int row);

@@ -8,47 +8,51 @@ namespace fdx {
 MainMenu::MainMenu(QWidget* parent)
     : QMenu(parent)
 {
-    setObjectName(CommandName(kCmdMenu));
-    addCommand(this, tr("About"), kCmdAbout);
-    addCommand(this, tr("Settings"), kCmdSettings);
+    setObjectName(QStringLiteral("mainMenu"));
+    addCommand(this, tr("About"), "actionAbout", kCmdAbout);
+    addCommand(this, tr("Settings"), "actionSettings", kCmdSettings);
 
     QMenu* backup = addMenu(tr("Backup"));
-    addCommand(backup, tr("Save Backup"), kCmdSaveBackup);
-    addCommand(backup, tr("Restore Backup"), kCmdRestoreBackup);
+    backup->setObjectName(QStringLiteral("backupMenu"));
+    addCommand(backup, tr("Save Backup"), "actionSaveBackup", kCmdSaveBackup);
+    addCommand(backup, tr("Restore Backup"), "actionRestoreBackup", kCmdRestoreBackup);
 
     // Mailing reports is not available yet: the items are shown but cannot be chosen.
     QMenu* pdf = addMenu(tr("PDF Report"));
-    addCommand(pdf, tr("View"), kCmdPdfView);
-    addCommand(pdf, tr("Email"), kCmdPdfEmail)->setEnabled(false);
-    addCommand(pdf, tr("Settings"), kCmdPdfSettings);
+    pdf->setObjectName(QStringLiteral("pdfMenu"));
+    addCommand(pdf, tr("View"), "actionPdfView", kCmdPdfView);
+    addCommand(pdf, tr("Email"), "actionPdfEmail", kCmdPdfEmail)->setEnabled(false);
+    addCommand(pdf, tr("Settings"), "actionPdfSettings", kCmdPdfSettings);
 
     QMenu* spreadsheet = addMenu(tr("Spreadsheet"));
-    addCommand(spreadsheet, tr("View"), kCmdSpreadsheetView);
-    addCommand(spreadsheet, tr("Email"), kCmdSpreadsheetEmail)->setEnabled(false);
-    addCommand(spreadsheet, tr("Settings"), kCmdSpreadsheetSettings);
+    spreadsheet->setObjectName(QStringLiteral("spreadsheetMenu"));
+    addCommand(spreadsheet, tr("View"), "actionSpreadsheetView", kCmdSpreadsheetView);
+    addCommand(spreadsheet, tr("Email"), "actionSpreadsheetEmail", kCmdSpreadsheetEmail)->setEnabled(false);
+    addCommand(spreadsheet, tr("Settings"), "actionSpreadsheetSettings", kCmdSpreadsheetSettings);
 
     QMenu* charts = addMenu(tr("Charts"));
-    addCommand(charts, tr("By Field 1"), kCmdChartByField1);
-    addCommand(charts, tr("By Field 2"), kCmdChartByField2);
-    addCommand(charts, tr("By Date"), kCmdChartByDate);
+    charts->setObjectName(QStringLiteral("chartsMenu"));
+    addCommand(charts, tr("By Field 1"), "actionChartByField1", kCmdChartByField1);
+    addCommand(charts, tr("By Field 2"), "actionChartByField2", kCmdChartByField2);
+    addCommand(charts, tr("By Date"), "actionChartByDate", kCmdChartByDate);
 
-    addCommand(this, tr("Hide Expense(s)"), kCmdHideExpenses);
-    addCommand(this, tr("Delete Expense(s)"), kCmdDeleteExpenses);
-    addCommand(this, tr("New Expense"), kCmdNewExpense);
+    addCommand(this, tr("Hide Expense(s)"), "actionHideExpenses", kCmdHideExpenses);
+    addCommand(this, tr("Delete Expense(s)"), "actionDeleteExpenses", kCmdDeleteExpenses);
+    addCommand(this, tr("New Expense"), "actionNewExpense", kCmdNewExpense);
 
     connect(this, &QMenu::aboutToShow, this, &MainMenu::nameChartItems);
 }
 
 QAction* MainMenu::command(int number) const
 {
-    return findChild<QAction*>(CommandName(number));
+    return FindCommand<QAction>(this, number);
 }
 
-QAction* MainMenu::addCommand(QMenu* menu, const QString& text, int command)
+QAction* MainMenu::addCommand(QMenu* menu, const QString& text, const char* objectName, int command)
 {
     // Parented to this menu, so every item is found from here, whichever submenu holds it.
     auto* action = new QAction(text, this);
-    action->setObjectName(CommandName(command));
+    NameCommand(action, objectName, command);
     menu->addAction(action);
     connect(action, &QAction::triggered, this, [this, command] { emit commandTriggered(command); });
     return action;

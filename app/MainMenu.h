@@ -21,7 +21,7 @@ signals:
     void commandTriggered(int command);
 
 private:
-    QAction* addCommand(QMenu* menu, const QString& text, int command);
+    QAction* addCommand(QMenu* menu, const QString& text, const char* objectName, int command);
     void nameChartItems();
 };
 

@@ -27,13 +27,15 @@ void MarkPosition(QMenu* menu, int position)
 
 MainToolbar::MainToolbar(const ExpenseList& list, QWidget* parent)
     : QFrame(parent)
-    , m_filter(new DropDownButton(tr("Filter"), CommandName(kCmdFilterButton), this))
+    , m_filter(new DropDownButton(tr("Filter"), this))
     , m_total(new TotalButton(list, this))
-    , m_sort(new DropDownButton(tr("Sort"), CommandName(kCmdSortButton), this))
+    , m_sort(new DropDownButton(tr("Sort"), this))
     , m_filterMenu(new QMenu(tr("Date Filter"), this))
     , m_sortMenu(new QMenu(tr("Sort"), this))
 {
     setObjectName(QStringLiteral("toolbar"));
+    NameCommand(m_filter, "filterButton", kCmdFilterButton);
+    NameCommand(m_sort, "sortButton", kCmdSortButton);
     setFrameShape(QFrame::StyledPanel);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
@@ -49,35 +51,36 @@ MainToolbar::MainToolbar(const ExpenseList& list, QWidget* parent)
     layout->addWidget(m_sort);
     m_total->setMinimumHeight(kMinimumHeight);
 
-    m_filterMenu->setObjectName(QStringLiteral("5036"));
+    m_filterMenu->setObjectName(QStringLiteral("filterMenu"));
     auto* period = new QActionGroup(m_filterMenu);
-    addMenuCommand(m_filterMenu, period, tr("Today"), kCmdFilterToday);
-    addMenuCommand(m_filterMenu, period, tr("7 Days"), kCmdFilterSevenDays);
-    addMenuCommand(m_filterMenu, period, tr("30 Days"), kCmdFilterThirtyDays);
+    addMenuCommand(m_filterMenu, period, tr("Today"), "actionFilterToday", kCmdFilterToday);
+    addMenuCommand(m_filterMenu, period, tr("7 Days"), "actionFilterSevenDays", kCmdFilterSevenDays);
+    addMenuCommand(m_filterMenu, period, tr("30 Days"), "actionFilterThirtyDays", kCmdFilterThirtyDays);
     m_filterMenu->addSeparator();
-    addMenuCommand(m_filterMenu, period, tr("This Month"), kCmdFilterThisMonth);
-    addMenuCommand(m_filterMenu, period, tr("This Year"), kCmdFilterThisYear);
+    addMenuCommand(m_filterMenu, period, tr("This Month"), "actionFilterThisMonth", kCmdFilterThisMonth);
+    addMenuCommand(m_filterMenu, period, tr("This Year"), "actionFilterThisYear", kCmdFilterThisYear);
     m_filterMenu->addSeparator();
-    addMenuCommand(m_filterMenu, period, tr("All"), kCmdFilterAll);
+    addMenuCommand(m_filterMenu, period, tr("All"), "actionFilterAll", kCmdFilterAll);
 
-    m_sortMenu->setObjectName(QStringLiteral("5050"));
+    m_sortMenu->setObjectName(QStringLiteral("sortMenu"));
     auto* criterion = new QActionGroup(m_sortMenu);
-    addMenuCommand(m_sortMenu, criterion, tr("By Date"), kCmdSortByDate);
-    addMenuCommand(m_sortMenu, criterion, tr("By Amount"), kCmdSortByAmount);
-    addMenuCommand(m_sortMenu, criterion, tr("By Merchant"), kCmdSortByMerchant);
+    addMenuCommand(m_sortMenu, criterion, tr("By Date"), "actionSortByDate", kCmdSortByDate);
+    addMenuCommand(m_sortMenu, criterion, tr("By Amount"), "actionSortByAmount", kCmdSortByAmount);
+    addMenuCommand(m_sortMenu, criterion, tr("By Merchant"), "actionSortByMerchant", kCmdSortByMerchant);
     m_sortMenu->addSeparator();
     auto* order = new QActionGroup(m_sortMenu);
-    addMenuCommand(m_sortMenu, order, tr("Ascending"), kCmdAscending);
-    addMenuCommand(m_sortMenu, order, tr("Descending"), kCmdDescending);
+    addMenuCommand(m_sortMenu, order, tr("Ascending"), "actionAscending", kCmdAscending);
+    addMenuCommand(m_sortMenu, order, tr("Descending"), "actionDescending", kCmdDescending);
 
     connect(m_filter, &QToolButton::clicked, this, [this] { emit commandTriggered(kCmdFilterButton); });
     connect(m_sort, &QToolButton::clicked, this, [this] { emit commandTriggered(kCmdSortButton); });
 }
 
-QAction* MainToolbar::addMenuCommand(QMenu* menu, QActionGroup* group, const QString& text, int command)
+QAction* MainToolbar::addMenuCommand(
+    QMenu* menu, QActionGroup* group, const QString& text, const char* objectName, int command)
 {
     QAction* action = menu->addAction(text);
-    action->setObjectName(CommandName(command));
+    NameCommand(action, objectName, command);
     action->setCheckable(true);
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, command] { emit commandTriggered(command); });

@@ -33,7 +33,7 @@ signals:
     void commandTriggered(int command);
 
 private:
-    QAction* addMenuCommand(QMenu* menu, QActionGroup* group, const QString& text, int command);
+    QAction* addMenuCommand(QMenu* menu, QActionGroup* group, const QString& text, const char* objectName, int command);
     void popUp(QMenu* menu, bool alignRight);
 
     DropDownButton* m_filter;

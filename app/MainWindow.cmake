@@ -9,7 +9,9 @@ target_sources(fdx_app_gui PRIVATE
   MainToolbar.cpp
   MainWindow.cpp
   SortFilterCommands.cpp
-  TotalButton.cpp)
+  StartGeometry.cpp
+  TotalButton.cpp
+  TouchRowStyle.cpp)
 target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup)
 # The About box shows the version set once in the project.
 set_property(SOURCE AboutDialog.cpp APPEND PROPERTY COMPILE_DEFINITIONS

@@ -13,13 +13,14 @@
 #include "settings/gui/PdfReportSheet.h"
 #include "widgets/SoftKeyBar.h"
 #include "app/SortFilterCommands.h"
+#include "app/StartGeometry.h"
 #include "settings/gui/SpreadsheetSheet.h"
 #include "app/TotalButton.h"
+#include "app/TouchRowStyle.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QPushButton>
-#include <QScreen>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -28,13 +29,15 @@ namespace fdx {
 
 namespace {
 
-// A phone held upright, or as much of it as the screen has room for.
+// A phone held upright.
 const QSize kStartSize(480, 800);
+// Narrower than this the window is phone sized: its lists, menus and combo boxes, and those of
+// every dialog over it, get rows a finger can hit.
+constexpr int kPhoneWidthLimit = 600;
 
-QSize StartSize(const QWidget* window)
+bool IsPhoneSized(QSize size)
 {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? kStartSize.boundedTo(screen->availableGeometry().size()) : kStartSize;
+    return size.width() < kPhoneWidthLimit;
 }
 
 } // namespace
@@ -51,11 +54,14 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     , m_sortFilter(std::make_unique<SortFilterCommands>(list))
     , m_exports(std::make_unique<ExportCommands>(list, this))
 {
+    UseTouchRows(IsPhoneSized(kStartSize));
     setWindowTitle(QStringLiteral("Fendrix Expense"));
     setObjectName(QStringLiteral("mainWindow"));
-    m_view->setObjectName(QStringLiteral("118"));
-    m_keys->setLeftKey(tr("Quit"), CommandName(kCmdQuit));
-    m_keys->setRightKey(tr("Menu"), CommandName(kCmdMenu));
+    m_view->setObjectName(QStringLiteral("expenseList"));
+    m_keys->setLeftKey(tr("Quit"), QStringLiteral("quitKey"));
+    m_keys->leftKey()->setProperty(kCommandProperty, kCmdQuit);
+    m_keys->setRightKey(tr("Menu"), QStringLiteral("menuKey"));
+    m_keys->rightKey()->setProperty(kCommandProperty, kCmdMenu);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,7 +79,9 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     // The stored sort and filter first, so the list is shown once, in its final order.
     m_sortFilter->ApplyStoredCriteria();
     showListChanges();
-    resize(StartSize(this));
+    resize(kStartSize);
+    // Or as much of the phone as the screen's free area holds, frame included.
+    new StartGeometry(this);
 }
 
 MainWindow::~MainWindow()
@@ -93,6 +101,12 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     writeBackCriteria();
     event->accept();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    UseTouchRows(IsPhoneSized(event->size()));
+    QWidget::resizeEvent(event);
 }
 
 bool MainWindow::event(QEvent* event)

@@ -1,11 +1,13 @@
 #pragma once
 
-#include <QString>
+#include <QObject>
+#include <QVariant>
 
 namespace fdx {
 
-// The command numbers of the window's keys, menus and toolbar. Every action and button is
-// named after its number, so tests find it by that name.
+// The command numbers of the window's keys, menus and toolbar. Every action and button that
+// stands for one carries it as the dynamic property kCommandProperty beside a readable
+// object name.
 enum MenuCommand : int {
     kCmdDone = 1,
     kCmdHideExpenses = 265,
@@ -42,9 +44,24 @@ enum MenuCommand : int {
     kCmdFilterAll = 5040,
 };
 
-inline QString CommandName(int command)
+inline constexpr char kCommandProperty[] = "command";
+
+// Names the object for what it is and gives it the command it stands for.
+inline void NameCommand(QObject* object, const char* objectName, int command)
 {
-    return QString::number(command);
+    object->setObjectName(QLatin1String(objectName));
+    object->setProperty(kCommandProperty, command);
+}
+
+// The child of root (at any depth) that stands for the command, or null.
+template <typename T> T* FindCommand(const QObject* root, int command)
+{
+    for (T* child : root->findChildren<T*>()) {
+        const QVariant number = child->property(kCommandProperty);
+        if (number.isValid() && number.toInt() == command)
+            return child;
+    }
+    return nullptr;
 }
 
 } // namespace fdx

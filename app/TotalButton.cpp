@@ -17,7 +17,7 @@ TotalButton::TotalButton(const ExpenseList& list, QWidget* parent)
     : QWidget(parent)
     , m_list(list)
 {
-    setObjectName(CommandName(kCmdTotalButton));
+    NameCommand(this, "totalButton", kCmdTotalButton);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 

@@ -77,36 +77,39 @@ HRESULT ExtractEntry(QFile& archive, const BackupEntry& entry, const QString& ta
     return file.commit();
 }
 
+enum class Duplicates { NotAsked, Overwrite, Keep };
+
+Duplicates AskAboutDuplicates()
+{
+    return CurrentPrompt().askYesNo(QString::fromUtf16(kOverwriteDuplicatesText),
+               QString::fromUtf16(kOverwriteDuplicatesTitle), PromptIcon::Question)
+        ? Duplicates::Overwrite
+        : Duplicates::Keep;
+}
+
 HRESULT ExtractEntries(
     QFile& archive, const std::vector<BackupEntry>& entries, const std::vector<QString>& targets, Progress* progress)
 {
     const auto total = static_cast<std::uint32_t>(entries.size());
-    // Asked at the first duplicate only: Yes stands for every later one, No ends the restore.
-    bool overwriteAllowed = false;
+    // Asked at the first duplicate only, and the answer stands for every later one: Yes
+    // overwrites them, No keeps the expenses already there and restores the others.
+    Duplicates duplicates = Duplicates::NotAsked;
     for (std::uint32_t i = 0; i < total; ++i) {
-        if (!overwriteAllowed && FileExists(targets[i])) {
-            if (!CurrentPrompt().askYesNo(QString::fromUtf16(kOverwriteDuplicatesText),
-                    QString::fromUtf16(kOverwriteDuplicatesTitle), PromptIcon::Question))
-                return E_FAIL;
-            overwriteAllowed = true;
+        bool write = true;
+        if (duplicates != Duplicates::Overwrite && FileExists(targets[i])) {
+            if (duplicates == Duplicates::NotAsked)
+                duplicates = AskAboutDuplicates();
+            write = duplicates == Duplicates::Overwrite;
         }
-        const HRESULT hr = ExtractEntry(archive, entries[i], targets[i]);
-        if (FAILED(hr))
-            return hr;
+        if (write) {
+            const HRESULT hr = ExtractEntry(archive, entries[i], targets[i]);
+            if (FAILED(hr))
+                return hr;
+        }
         if (progress)
             progress->advance(i + 1, total);
     }
     return S_OK;
-}
-
-// Every restored expense is shown whatever the date filter, until the filter next changes.
-HRESULT RefillWithoutFilter(ExpenseList& list)
-{
-    const std::uint32_t filter = list.filterCriterion;
-    list.filterCriterion = kFilterAll;
-    const HRESULT hr = list.RebuildList();
-    list.filterCriterion = filter;
-    return hr;
 }
 
 HRESULT ReloadExpenses(ExpenseList& list)
@@ -114,8 +117,8 @@ HRESULT ReloadExpenses(ExpenseList& list)
     ExpenseCollection& collection = list.collection();
     const HRESULT loaded = collection.LoadAllRecords();
     // The load has replaced the records the list pointed at, so the list is refilled from
-    // what it read even when it stopped early.
-    const HRESULT refilled = RefillWithoutFilter(list);
+    // what it read even when it stopped early, under the filter and sort it shows.
+    const HRESULT refilled = list.RebuildList();
     if (FAILED(loaded))
         return loaded;
     if (FAILED(refilled))

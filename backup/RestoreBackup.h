@@ -10,10 +10,11 @@ namespace fdx {
 
 // Extracts every entry of the backup archive at archivePath into the data folder, asking once
 // (kOverwriteDuplicatesText) before the first entry that would replace an existing record
-// file; No ends the restore. Each entry replaces its file only when it is completely written.
-// Then reloads the list's collection from the data folder, adds every record's field 1 and
-// field 2 texts to the Categories and Types lists, and refills and sorts the list without its
-// date filter (the criterion itself stays as it is). A malformed archive fails with
+// file; Yes overwrites every such file, No keeps them as they are and restores the other
+// entries. Each entry replaces its file only when it is completely written. Then reloads the
+// list's collection from the data folder, adds every record's field 1 and field 2 texts to
+// the Categories and Types lists, and rebuilds the list under its own date filter and sort,
+// so it shows what those criteria say. A malformed archive fails with
 // E_INVALID_BACKUP (BackupEntries.h) before anything is written. Any failure, an empty path
 // included, is shown to the user as kRestoreBackupFailedText. Progress, when given, is told
 // after each extracted entry.

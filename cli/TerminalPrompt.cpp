@@ -17,12 +17,14 @@ TerminalPrompt::~TerminalPrompt()
     SetCurrentPrompt(nullptr);
 }
 
-void TerminalPrompt::showMessage(const QString& text, const QString& title, PromptIcon)
+void TerminalPrompt::showMessage(const QString& text, const QString& title, PromptIcon, const PromptDetails& details)
 {
     if (title.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(text));
     else
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+    if (!details.informativeText.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(details.informativeText));
 }
 
 bool TerminalPrompt::askYesNo(const QString& text, const QString& title, PromptIcon icon)

@@ -9,9 +9,11 @@ namespace {
 
 class StandardErrorPrompt final : public UserPrompt {
 public:
-    void showMessage(const QString& text, const QString& title, PromptIcon) override
+    void showMessage(const QString& text, const QString& title, PromptIcon, const PromptDetails& details = {}) override
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
+        if (!details.informativeText.isEmpty())
+            std::fprintf(stderr, "%s\n", qPrintable(details.informativeText));
     }
 
     bool askYesNo(const QString& text, const QString& title, PromptIcon icon) override

@@ -10,6 +10,7 @@
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
+#include "app/MenuCommands.h"
 #include "app/tests/MainWindowFixture.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/RecordingPrompt.h"
@@ -93,49 +94,6 @@ protected:
         return found;
     }
 
-    // Clicks, as a pointer would, the item of `menu` that leads to `command`, opening the
-    // submenus on the way.
-    static bool clickPath(QMenu* menu, int command)
-    {
-        for (QAction* item : menu->actions()) {
-            const bool isTarget = item->objectName() == QString::number(command);
-            QMenu* sub = item->menu();
-            const bool leads = sub != nullptr && !sub->findChildren<QAction*>().isEmpty()
-                && std::any_of(sub->actions().cbegin(), sub->actions().cend(),
-                               [&](QAction* a) { return a->objectName() == QString::number(command); });
-            if (!isTarget && !leads)
-                continue;
-            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
-            if (isTarget)
-                return true;
-            if (!QTest::qWaitFor([&] { return sub->isVisible(); }, 2000))
-                return false;
-            return clickPath(sub, command);
-        }
-        return false;
-    }
-
-    // Schedules `act` for the moment a modal dialog is up, then clicks; the click returns
-    // once the dialog has ended.
-    void clickIntoDialog(const std::function<void()>& click, const std::function<void(QWidget&)>& act)
-    {
-        bool ran = false;
-        std::function<void()> poll = [&] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (dialog == nullptr) {
-                QTimer::singleShot(20, poll);
-                return;
-            }
-            ran = true;
-            act(*dialog);
-            if (QApplication::activeModalWidget() == dialog)
-                dialog->close();
-        };
-        QTimer::singleShot(0, poll);
-        click();
-        EXPECT_TRUE(ran);
-    }
-
     QString totalShown()
     {
         window->toolbar()->totalButton()->update();
@@ -161,17 +119,15 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     ASSERT_EQ(list().count(), 3u);
     EXPECT_EQ(totalShown(), QStringLiteral("Total: $73.00"));
 
-    QPushButton* menuKey = child<QPushButton>(window, "5004");
+    QPushButton* menuKey = child<QPushButton>(window, "menuKey");
     ASSERT_NE(menuKey, nullptr);
-    clickIntoDialog(
+    ClickIntoDialog(
         [&] {
             QTest::mouseClick(menuKey, Qt::LeftButton);
             ASSERT_TRUE(QTest::qWaitFor([&] { return window->mainMenu()->isVisible(); }, 2000));
-            ASSERT_TRUE(clickPath(window->mainMenu(), 133));
+            ASSERT_TRUE(ClickMenuPath(window->mainMenu(), kCmdNewExpense));
         },
         [&](QWidget& editor) {
-            // The offscreen platform does not activate a modal dialog as a window manager does.
-            QApplication::setActiveWindow(&editor);
             ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
             QLineEdit* vendor = child<QLineEdit>(&editor, "5026");
             QLineEdit* amount = child<QLineEdit>(&editor, "5028");
@@ -208,27 +164,27 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     EXPECT_EQ(window->listView()->selectedRows(), QList<int>({ row }));
     EXPECT_EQ(totalShown(), QStringLiteral("Total: $85.50"));
 
-    QTest::mouseClick(child<QWidget>(window, "142"), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(window, "sortButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->sortMenu()->isVisible(); }, 2000));
-    ASSERT_TRUE(clickPath(window->toolbar()->sortMenu(), 5052));
+    ASSERT_TRUE(ClickMenuPath(window->toolbar()->sortMenu(), kCmdSortByAmount));
     EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"),
                                       QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
 
-    QTest::mouseClick(child<QWidget>(window, "138"), Qt::LeftButton);
+    QTest::mouseClick(child<QWidget>(window, "filterButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->filterMenu()->isVisible(); }, 2000));
-    ASSERT_TRUE(clickPath(window->toolbar()->filterMenu(), 5039));
+    ASSERT_TRUE(ClickMenuPath(window->toolbar()->filterMenu(), kCmdFilterToday));
     EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
     EXPECT_EQ(totalShown(), QStringLiteral("Total: $20.50"));
 
     QTest::mouseClick(menuKey, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->mainMenu()->isVisible(); }, 2000));
-    ASSERT_TRUE(clickPath(window->mainMenu(), 137));
+    ASSERT_TRUE(ClickMenuPath(window->mainMenu(), kCmdPdfView));
     ASSERT_EQ(viewer.opened.size(), 1);
     const QByteArray pdf = ReadFileBytes(viewer.opened.first().toLocalFile());
     EXPECT_TRUE(pdf.startsWith("%PDF-"));
     EXPECT_TRUE(prompt.shown().isEmpty());
 
-    QTest::mouseClick(child<QPushButton>(window, "5002"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(window, "quitKey"), Qt::LeftButton);
     EXPECT_FALSE(window->isVisible());
     std::uint32_t sort = 0, ascending = 0, filter = 0;
     ASSERT_GE(ReadNumber(SettingId::SortCriteriaDefault, sort), 0);

@@ -156,7 +156,7 @@ struct TextCase {
     QColor text;
 };
 
-TEST_F(ExpenseRowPainterTest, VendorAndDateUseTheTextColourAndTheAmountIsBlue)
+TEST_F(ExpenseRowPainterTest, TextsUseTheTextColourAndTheAmountIsBlueUnlessTheRowIsSelected)
 {
     const TextCase cases[] = { { false, kText }, { true, kHighlightedText } };
     const QRect topHalf(34, 0, kSlotRight - 34, 14);
@@ -167,7 +167,8 @@ TEST_F(ExpenseRowPainterTest, VendorAndDateUseTheTextColourAndTheAmountIsBlue)
         const QImage row = Render(rowPainter, Record(), c.selected);
         EXPECT_GT(CountPixels(row, topHalf, c.text), 0) << c.selected;
         EXPECT_EQ(CountPixels(row, topHalf, kBlue), 0) << c.selected;
-        EXPECT_GT(CountPixels(row, bottomLeft, kBlue), 0) << c.selected;
+        EXPECT_GT(CountPixels(row, bottomLeft, c.selected ? kHighlightedText : kBlue), 0) << c.selected;
+        EXPECT_EQ(CountPixels(row, bottomLeft, c.selected ? kBlue : kHighlightedText), 0) << c.selected;
         EXPECT_GT(CountPixels(row, bottomRight, c.text), 0) << c.selected;
         EXPECT_EQ(CountPixels(row, bottomRight, kBlue), 0) << c.selected;
         EXPECT_EQ(CountPixels(row, QRect(0, 0, 34, kHeight), kBlue), 0) << c.selected;

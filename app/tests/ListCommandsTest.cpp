@@ -84,7 +84,7 @@ protected:
         EXPECT_EQ(m_prompt.shown()[0].question, question);
     }
 
-    QMenu* contextMenu() const { return m_window.findChild<QMenu*>(QStringLiteral("259")); }
+    QMenu* contextMenu() const { return m_window.findChild<QMenu*>(QStringLiteral("listContextMenu")); }
 
     test::RecordingPrompt m_prompt;
     std::unique_ptr<EditorStandIn> m_commands;
@@ -123,8 +123,8 @@ TEST_F(ListCommandsTest, AHoldOpensTheRowMenuWhoseHideCommandHidesTheRow)
     ASSERT_TRUE(QTest::qWaitFor([this] { return contextMenu() && contextMenu()->isVisible(); }, 5000));
     QMenu* menu = contextMenu();
     EXPECT_EQ(menu->title(), "ListView Context Menu");
-    auto* remove = menu->findChild<QAction*>(QStringLiteral("155"));
-    auto* hide = menu->findChild<QAction*>(QStringLiteral("265"));
+    auto* remove = menu->findChild<QAction*>(QStringLiteral("actionDeleteExpense"));
+    auto* hide = menu->findChild<QAction*>(QStringLiteral("actionHideExpense"));
     ASSERT_TRUE(remove && hide);
     EXPECT_EQ(remove->text(), "Delete Expense");
     EXPECT_EQ(hide->text(), "Hide Expense");

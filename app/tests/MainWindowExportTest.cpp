@@ -9,20 +9,29 @@
 #include "export/ExportTexts.h"
 #include "export/xlsx/ExportXlsxData.h"
 #include "app/MenuCommands.h"
+#include "app/MessageBoxPrompt.h"
 #include "backup/SaveBackup.h"
 #include "settings/SettingsStore.h"
+#include "platform/SystemTime.h"
+#include "app/TotalButton.h"
+#include "app/MainToolbar.h"
+#include "core/ExpenseStore.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 
 namespace fdx {
 namespace {
@@ -55,16 +64,22 @@ protected:
     }
 };
 
-// Chooses `path` in the file dialog the command is about to open.
+// Chooses `path` in the file dialog the command is about to open, once it is up.
 void ChooseInFileDialog(const QString& path, QString* title)
 {
-    QTimer::singleShot(0, [path, title] {
+    auto choose = std::make_shared<std::function<void()>>();
+    *choose = [path, title, choose] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
+        if (dialog == nullptr) {
+            QTimer::singleShot(10, *choose);
+            return;
+        }
         *title = dialog->windowTitle();
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept();
-    });
+        *choose = nullptr;
+    };
+    QTimer::singleShot(0, *choose);
 }
 
 TEST_F(MainWindowExports, OnlyExportsOfMoreThanSixtyExpensesAskFirst)
@@ -151,6 +166,9 @@ TEST_F(MainWindowExports, EachReportOpensInTheViewerAndSaysSoWhenNoViewerStarts)
         EXPECT_EQ(prompt.shown().last().text, QString::fromUtf16(c.text));
         EXPECT_EQ(prompt.shown().last().title, QString::fromUtf16(c.title));
         EXPECT_FALSE(prompt.shown().last().question);
+        // Where the file is, below the message's own text.
+        EXPECT_EQ(prompt.shown().last().details.informativeText, QDir::toNativeSeparators(c.path));
+        EXPECT_EQ(prompt.shown().last().details.folder, documentsFolder());
         EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     }
 }
@@ -183,6 +201,36 @@ TEST_F(MainWindowExports, AFailedExportIsReportedOnceAndOpensNothing)
         EXPECT_EQ(prompt.shown().last().title, QString::fromUtf16(c.title));
         EXPECT_TRUE(viewer.opened.isEmpty());
     }
+}
+
+// The real message box: the message as it always read, the report's full path under it and
+// a key that opens the report's folder.
+TEST_F(MainWindowExports, AnExportMessageShowsTheReportsPathAndOpensItsFolder)
+{
+    add(MakeRecord(1));
+    open();
+    ASSERT_TRUE(QDir().mkpath(chartPath()));
+    MessageBoxPrompt boxes(true);
+    SetCurrentPrompt(&boxes);
+    test::ViewerRecorder viewer;
+    QString text;
+    QString informative;
+    QStringList buttons;
+    test::ClickIntoDialog([this] { clickMenuCommand(kCmdChartByDate); },
+        [&](QWidget& dialog) {
+            auto* box = qobject_cast<QMessageBox*>(&dialog);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            informative = box->informativeText();
+            for (const QAbstractButton* button : box->buttons())
+                buttons.append(button->text());
+            QTest::mouseClick(box->findChild<QPushButton*>(QStringLiteral("openFolderButton")), Qt::LeftButton);
+        });
+    SetCurrentPrompt(&prompt);
+    EXPECT_EQ(text, QString::fromUtf16(kFailedToExportXlsxText));
+    EXPECT_EQ(informative, QDir::toNativeSeparators(chartPath()));
+    EXPECT_TRUE(buttons.contains(QStringLiteral("Open Folder"))) << buttons.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(viewer.opened, QList<QUrl> { QUrl::fromLocalFile(documentsFolder()) });
 }
 
 TEST_F(MainWindowExports, SaveBackupWritesTheArchiveThroughTheFileDialog)
@@ -259,11 +307,67 @@ TEST_F(MainWindowExports, RestoreBackupShowsTheRestoredExpenses)
     ASSERT_EQ(window->listView()->model()->rowCount(), 0);
     QString title;
     ChooseInFileDialog(backupPath(), &title);
-    trigger(kCmdRestoreBackup);
+    clickMenuCommand(kCmdRestoreBackup);
     EXPECT_EQ(title, QString::fromUtf16(kBackupDialogTitle));
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(window->listView()->model()->rowCount(), 2);
     EXPECT_EQ(window->listView()->selectedRows(), QList<int> { 0 });
+}
+
+// The list, its total and the marks of the toolbar menus agree after a restore: the filter
+// and sort in force apply to what was restored.
+TEST_F(MainWindowExports, ARestoredListIsFilteredAndSortedAsTheMarksSay)
+{
+    SetLocalNowForTesting(SystemTime { 2026, 12, 2, 22, 12, 0, 0, 0 });
+    addStored(MakeRecord(1, QStringLiteral("Zoo"), 2026, 3, 1, 10, 0));
+    addStored(MakeRecord(2, QStringLiteral("Abbey"), 2026, 11, 5, 20, 0));
+    addStored(MakeRecord(3, QStringLiteral("Old Inn"), 2024, 6, 1, 400, 0));
+    ASSERT_GE(SaveBackup(backupPath()), 0);
+    ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+    for (std::uint32_t n : { 1u, 2u, 3u })
+        ASSERT_GE(collection.RemoveRecordById(test::IdNumber(n)), 0);
+    ASSERT_GE(WriteNumber(SettingId::FilterCriteriaDefault, kFilterThisYear), 0);
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaDefault, kSortByMerchant), 0);
+    ASSERT_GE(WriteNumber(SettingId::SortCriteriaAscending, 1), 0);
+    open();
+
+    QString title;
+    ChooseInFileDialog(backupPath(), &title);
+    clickMenuCommand(kCmdRestoreBackup);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(listedVendors(), (QStringList { "Abbey", "Zoo" }));
+    EXPECT_EQ(window->listView()->model()->rowCount(), 2);
+    window->toolbar()->totalButton()->grab();
+    EXPECT_EQ(window->toolbar()->totalButton()->drawnText(), QStringLiteral("Total: $30.00"));
+    EXPECT_EQ(markedItems("filterButton", window->toolbar()->filterMenu()), QList<int> { kCmdFilterThisYear });
+    EXPECT_EQ(markedItems("sortButton", window->toolbar()->sortMenu()), (QList<int> { kCmdSortByMerchant, kCmdAscending }));
+}
+
+TEST_F(MainWindowExports, NoToOverwritingKeepsTheListedExpenseAndRestoresTheMissingOne)
+{
+    addStored(MakeRecord(1, QStringLiteral("Archived Cafe")));
+    addStored(MakeRecord(2, QStringLiteral("Hotel")));
+    ASSERT_GE(SaveBackup(backupPath()), 0);
+    ASSERT_GE(collection.RemoveRecordById(test::IdNumber(1)), 0);
+    ASSERT_GE(collection.RemoveRecordById(test::IdNumber(2)), 0);
+    QString hotel;
+    ASSERT_GE(RecordPathFor(test::IdNumber(2), hotel), 0);
+    ASSERT_TRUE(QFile::remove(hotel));
+    addStored(MakeRecord(1, QStringLiteral("Edited Cafe")));
+    open();
+    ASSERT_EQ(listedVendors(), QStringList { "Edited Cafe" });
+
+    prompt.queueAnswer(false);
+    QString title;
+    ChooseInFileDialog(backupPath(), &title);
+    clickMenuCommand(kCmdRestoreBackup);
+    ASSERT_EQ(prompt.shown().size(), 1) << shownTexts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(prompt.shown()[0].question);
+    EXPECT_EQ(prompt.shown()[0].text, QString::fromUtf16(kOverwriteDuplicatesText));
+    QStringList vendors = listedVendors();
+    vendors.sort();
+    EXPECT_EQ(vendors, (QStringList { "Edited Cafe", "Hotel" }));
+    EXPECT_EQ(window->listView()->model()->rowCount(), 2);
 }
 
 TEST_F(MainWindowExports, AboutShowsTheVersionAndClosesWithDone)
@@ -275,9 +379,9 @@ TEST_F(MainWindowExports, AboutShowsTheVersionAndClosesWithDone)
         QWidget* dialog = QApplication::activeModalWidget();
         ASSERT_NE(dialog, nullptr);
         title = dialog->windowTitle();
-        version = dialog->findChild<QLabel*>(QStringLiteral("246"))->text();
+        version = dialog->findChild<QLabel*>(QStringLiteral("versionLabel"))->text();
         EXPECT_EQ(dialog->size(), window->size());
-        dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("doneKey")), Qt::LeftButton);
     });
     trigger(kCmdAbout);
     EXPECT_EQ(title, QStringLiteral("About Fendrix"));

@@ -2,20 +2,29 @@
 
 #include "core/ExpenseList.h"
 #include "core/ExpenseStore.h"
+#include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/MenuCommands.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/RecordingPrompt.h"
+#include "platform/SystemTime.h"
 #include "settings/SettingsStore.h"
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QList>
+#include <QMenu>
 #include <QObject>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace fdx::test {
@@ -33,6 +42,50 @@ public slots:
     void openUrl(const QUrl& url) { opened.append(url); }
 };
 
+// Clicks, as a pointer would, the item of `menu` that stands for `command`, opening the
+// submenus on the way.
+inline bool ClickMenuPath(QMenu* menu, int command)
+{
+    const auto standsFor = [command](const QAction* item) { return item->property(kCommandProperty) == command; };
+    for (QAction* item : menu->actions()) {
+        const bool isTarget = standsFor(item);
+        QMenu* sub = item->menu();
+        const bool leads = sub != nullptr && std::any_of(sub->actions().cbegin(), sub->actions().cend(), standsFor);
+        if (!isTarget && !leads)
+            continue;
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+        if (isTarget)
+            return true;
+        if (!QTest::qWaitFor([&] { return sub->isVisible(); }, 2000))
+            return false;
+        return ClickMenuPath(sub, command);
+    }
+    return false;
+}
+
+// Schedules `act` for the moment a modal dialog is up, then clicks; the click returns once
+// the dialog has ended.
+inline void ClickIntoDialog(const std::function<void()>& click, const std::function<void(QWidget&)>& act)
+{
+    bool ran = false;
+    std::function<void()> poll = [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr) {
+            QTimer::singleShot(20, poll);
+            return;
+        }
+        ran = true;
+        // The offscreen platform does not activate a modal dialog as a window manager does.
+        QApplication::setActiveWindow(dialog);
+        act(*dialog);
+        if (QApplication::activeModalWidget() == dialog)
+            dialog->close();
+    };
+    QTimer::singleShot(0, poll);
+    click();
+    EXPECT_TRUE(ran);
+}
+
 // A window over a collection the test fills; the window is made by open(), so the test can
 // store settings and add expenses first.
 class MainWindowTest : public TempEnvironment {
@@ -48,6 +101,7 @@ protected:
     void TearDown() override
     {
         window.reset();
+        SetLocalNowForTesting(std::nullopt);
         TempEnvironment::TearDown();
     }
 
@@ -67,9 +121,32 @@ protected:
         ASSERT_GE(list.RebuildList(), 0);
         window = std::make_unique<MainWindow>(list);
         window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
-    QAction* action(int command) const { return window->findChild<QAction*>(QString::number(command)); }
+    // Opens "Menu" with a click on its key and clicks the items down to the command.
+    void clickMenuCommand(int command)
+    {
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("menuKey")), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return window->mainMenu()->isVisible(); }, 2000));
+        ASSERT_TRUE(ClickMenuPath(window->mainMenu(), command));
+    }
+
+    // Opens a toolbar button's menu with a click and reads which items carry the mark.
+    QList<int> markedItems(const char* button, QMenu* menu)
+    {
+        QTest::mouseClick(window->findChild<QWidget*>(QLatin1String(button)), Qt::LeftButton);
+        EXPECT_TRUE(menu->isVisible());
+        QList<int> marked;
+        for (const QAction* item : menu->actions())
+            if (item->isChecked())
+                marked.append(item->property(kCommandProperty).toInt());
+        menu->hide();
+        return marked;
+    }
+
+    QAction* action(int command) const { return FindCommand<QAction>(window.get(), command); }
 
     void trigger(int command)
     {

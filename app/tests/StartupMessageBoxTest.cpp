@@ -75,6 +75,38 @@ TEST_F(StartupMessageBoxTest, MessageShowsTextTitleAndIconWithOneButton)
     }
 }
 
+// "Open Folder" only where there is a folder to open and the desktop can open it.
+TEST(StartupMessageBoxDetails, TheInformativeTextGoesUnderTheTextAndAFolderGetsItsKey)
+{
+    test::EnsureTestApplication();
+    const struct {
+        bool canOpenFolders;
+        PromptDetails details;
+        bool offered;
+    } cases[] = {
+        { true, { QStringLiteral("/home/me/Documents/Chart.xlsx"), QStringLiteral("/home/me/Documents") }, true },
+        { false, { QStringLiteral("/home/me/Documents/Chart.xlsx"), QStringLiteral("/home/me/Documents") }, false },
+        { true, { QStringLiteral("/gone/Chart.xlsx"), QString() }, false },
+        { true, {}, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.details.informativeText.toStdString() + (c.canOpenFolders ? " can open" : ""));
+        MessageBoxPrompt prompt(c.canOpenFolders);
+        QString informative;
+        bool offered = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            informative = box->informativeText();
+            offered = box->findChild<QAbstractButton*>(QStringLiteral("openFolderButton")) != nullptr;
+            box->button(QMessageBox::Ok)->click();
+        });
+        prompt.showMessage(QStringLiteral("Failed to export XLSX."), QStringLiteral("Error"), PromptIcon::Error, c.details);
+        EXPECT_EQ(informative, c.details.informativeText);
+        EXPECT_EQ(offered, c.offered);
+    }
+}
+
 TEST_F(StartupMessageBoxTest, QuestionAnswersWithTheButtonPressed)
 {
     for (const bool yes : { true, false }) {

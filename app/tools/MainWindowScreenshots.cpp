@@ -8,6 +8,7 @@
 #include "core/ExpenseList.h"
 #include "app/ExpenseListView.h"
 #include "app/MainMenu.h"
+#include "app/MenuCommands.h"
 #include "app/MainWindow.h"
 #include "app/tools/SampleExpenses.h"
 #include "settings/SettingsStore.h"
@@ -83,8 +84,10 @@ int main(int argc, char** argv)
         return 1;
 
     MainWindow window(list);
-    window.resize(480, 800);
     window.show();
+    Settle();
+    // The whole phone, even where the screen's free area is lower than it with a frame.
+    window.resize(480, 800);
     Settle();
     ExpenseListView& view = *window.listView();
 
@@ -96,7 +99,7 @@ int main(int argc, char** argv)
     bool saved = Save(window.grab().toImage(), folder, "main-window-480x800.png");
 
     view.selectOnly(5);
-    QMenu* rowMenu = window.findChild<QMenu*>(QStringLiteral("259"));
+    QMenu* rowMenu = window.findChild<QMenu*>(QStringLiteral("listContextMenu"));
     const QRect held = view.visualRect(view.model()->index(5, 0));
     if (rowMenu == nullptr)
         return 1;
@@ -106,7 +109,7 @@ int main(int argc, char** argv)
 
     view.selectOnly(0);
     MainMenu& menu = *window.mainMenu();
-    QPushButton* key = window.findChild<QPushButton*>(QStringLiteral("5004"));
+    QPushButton* key = window.findChild<QPushButton*>(QStringLiteral("menuKey"));
     if (key == nullptr)
         return 1;
     // The menu stands on the right key; its Charts submenu opens to its left.
@@ -115,7 +118,7 @@ int main(int argc, char** argv)
     menu.move(key->mapToGlobal(QPoint(key->width() - menu.width(), -menu.height())));
     QMenu* charts = nullptr;
     for (QAction* item : menu.actions()) {
-        if (item->menu() != nullptr && item->menu()->actions().contains(menu.command(172)))
+        if (item->menu() != nullptr && item->menu()->actions().contains(menu.command(kCmdChartByField1)))
             charts = item->menu();
     }
     if (charts == nullptr)

@@ -21,7 +21,7 @@ namespace {
 // and keeps the failure messages of the restore to itself.
 class YesPrompt final : public fdx::UserPrompt {
 public:
-    void showMessage(const QString&, const QString&, fdx::PromptIcon) override { }
+    void showMessage(const QString&, const QString&, fdx::PromptIcon, const fdx::PromptDetails& = {}) override { }
     bool askYesNo(const QString&, const QString&, fdx::PromptIcon) override { return true; }
 };
 

@@ -121,7 +121,7 @@ TEST_P(MalformedArchiveTest, FailsAndWritesNothing)
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, MalformedArchiveTest, ::testing::ValuesIn(kCases),
-    [](const ::testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MalformedCase>& named) { return std::string(named.param.name); });
 
 } // namespace
 

@@ -68,29 +68,30 @@ protected:
     ExpenseList list { collection };
 };
 
-TEST_F(RestoreBackupTest, IntoAnEmptyDataFolderAsksNothingAndListsEveryExpenseWhateverTheFilter)
+TEST_F(RestoreBackupTest, IntoAnEmptyDataFolderAsksNothingAndListsWhatTheFilterAndSortSay)
 {
     SetLocalNowForTesting(SystemTime { 2026, 12, 2, 22, 12, 0, 0, 0 });
     writeRecord(1, QStringLiteral("Old"), {}, {}, PatternBytes(700, 'a'), 2019);
-    writeRecord(2, QStringLiteral("Newest"), {}, {}, {}, 2026);
+    writeRecord(2, QStringLiteral("Zoo"), {}, {}, {}, 2026);
     writeRecord(3, QStringLiteral("Middle"), {}, {}, PatternBytes(20000, 'b'), 2024);
+    writeRecord(4, QStringLiteral("Abbey"), {}, {}, {}, 2026);
     const QMap<QString, QByteArray> saved = saveBackup();
     removeDataFolder();
-    list.filterCriterion = kFilterToday;
-    list.sortCriterion = kSortByDate;
+    list.filterCriterion = kFilterThisYear;
+    list.sortCriterion = kSortByMerchant;
 
     RecordingProgress progress;
     ASSERT_EQ(RestoreBackup(backupPath(), list, &progress), S_OK);
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(FilesUnder(dataFolder()), saved);
-    EXPECT_EQ(progress.steps, (QList<std::pair<std::uint32_t, std::uint32_t>> { { 1, 3 }, { 2, 3 }, { 3, 3 } }));
-    ASSERT_EQ(collection.count(), 3u);
-    ASSERT_EQ(list.count(), 3u);
-    EXPECT_EQ(RecordText(list.entry(0)->vendor), QStringLiteral("Newest"));
-    EXPECT_EQ(RecordText(list.entry(1)->vendor), QStringLiteral("Middle"));
-    EXPECT_EQ(RecordText(list.entry(2)->vendor), QStringLiteral("Old"));
-    // The filter chosen stays chosen; it only is not applied to what was just restored.
-    EXPECT_EQ(list.filterCriterion, kFilterToday);
+    EXPECT_EQ(progress.steps,
+        (QList<std::pair<std::uint32_t, std::uint32_t>> { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
+    ASSERT_EQ(collection.count(), 4u);
+    ASSERT_EQ(list.count(), 2u);
+    EXPECT_EQ(RecordText(list.entry(0)->vendor), QStringLiteral("Abbey"));
+    EXPECT_EQ(RecordText(list.entry(1)->vendor), QStringLiteral("Zoo"));
+    EXPECT_EQ(list.filterCriterion, kFilterThisYear);
+    EXPECT_EQ(list.sortCriterion, kSortByMerchant);
 }
 
 TEST_F(RestoreBackupTest, FieldTextsOfEveryRestoredExpenseJoinTheValueLists)
@@ -130,22 +131,36 @@ TEST_F(RestoreBackupTest, DuplicatesAskOnceAndYesReplacesThemWithTheArchivedCopi
         EXPECT_TRUE(RecordText(list.entry(i)->vendor).startsWith(QStringLiteral("Archived"))) << i;
 }
 
-TEST_F(RestoreBackupTest, NoToTheQuestionFailsAndKeepsTheExistingFile)
+TEST_F(RestoreBackupTest, NoKeepsTheDuplicatesAsTheyAreAndRestoresTheRest)
 {
-    writeRecord(1, QStringLiteral("Archived"));
-    saveBackup();
-    writeRecord(1, QStringLiteral("Edited"), {}, {}, PatternBytes(50, 'e'));
+    for (std::uint32_t n = 1; n <= 4; ++n)
+        writeRecord(n, QStringLiteral("Archived %1").arg(n), {}, {}, PatternBytes(100 * int(n), 'c'));
+    const QMap<QString, QByteArray> archived = saveBackup();
+    ASSERT_TRUE(QFile::remove(recordPath(1)));
+    ASSERT_TRUE(QFile::remove(recordPath(4)));
+    writeRecord(2, QStringLiteral("Edited 2"), {}, {}, PatternBytes(50, 'e'));
     const QMap<QString, QByteArray> before = FilesUnder(dataFolder());
     loadList();
 
     prompt.queueAnswer(false);
-    EXPECT_TRUE(FAILED(RestoreBackup(backupPath(), list)));
-    ASSERT_EQ(prompt.shown().size(), 2);
+    ASSERT_EQ(RestoreBackup(backupPath(), list), S_OK);
+    ASSERT_EQ(prompt.shown().size(), 1);
     expectQuestion(0);
-    expectFailureMessage(1);
-    EXPECT_EQ(FilesUnder(dataFolder()), before);
-    ASSERT_EQ(list.count(), 1u);
-    EXPECT_EQ(RecordText(list.entry(0)->vendor), QStringLiteral("Edited"));
+    const QMap<QString, QByteArray> after = FilesUnder(dataFolder());
+    ASSERT_EQ(after.keys(), archived.keys());
+    for (std::uint32_t n : { 2u, 3u }) {
+        const QString name = QFileInfo(recordPath(n)).fileName();
+        EXPECT_EQ(after[name], before[name]) << n;
+    }
+    for (std::uint32_t n : { 1u, 4u }) {
+        const QString name = QFileInfo(recordPath(n)).fileName();
+        EXPECT_EQ(after[name], archived[name]) << n;
+    }
+    QStringList vendors;
+    for (const ExpenseRecord* record : list.entries())
+        vendors.append(RecordText(record->vendor));
+    vendors.sort();
+    EXPECT_EQ(vendors, (QStringList { "Archived 1", "Archived 3", "Archived 4", "Edited 2" }));
 }
 
 // The disk fills at every point of the extraction: every record file is then either the one

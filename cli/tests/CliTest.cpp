@@ -221,6 +221,7 @@ TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
 TEST_F(CliTest, ABackupRestoresIntoAnotherHome)
 {
     added({"--vendor", "Cafe", "--amount", "12.5", "--field1", "Snacks", "--date", "2020-01-01"});
+    const QString hotel = added({"--vendor", "Hotel", "--amount", "80", "--date", "2020-01-03"});
     const QString archive = root() + QStringLiteral("/expenses.fdx");
     ASSERT_EQ(cli({"backup", archive}).status, 0);
     const QString before = cli({"list", "--filter", "all"}).out;
@@ -229,11 +230,14 @@ TEST_F(CliTest, ABackupRestoresIntoAnotherHome)
     ASSERT_EQ(cli({"restore", archive}).status, 0);
     EXPECT_EQ(cli({"list", "--filter", "all"}).out, before);
 
+    // No keeps the expense already there and restores the one that is missing.
+    ASSERT_TRUE(QFile::remove(dataFolder() + QLatin1Char('/') + hotel + QStringLiteral(".xp2")));
     const CliRun declined = cli({"restore", archive, "--no-overwrite"});
-    EXPECT_EQ(declined.status, 1);
+    EXPECT_EQ(declined.status, 0) << declined.err.toStdString();
     EXPECT_TRUE(declined.err.contains(QStringLiteral("At least one expense in archive already exists.")));
-    EXPECT_TRUE(declined.err.contains(QStringLiteral("Unable to restore backup file.")));
-    EXPECT_EQ(cli({"restore", archive}, "y\n").status, 1) << "not a terminal: answered No";
+    EXPECT_FALSE(declined.err.contains(QStringLiteral("Unable to restore backup file.")));
+    EXPECT_EQ(cli({"list", "--filter", "all"}).out, before);
+    EXPECT_EQ(cli({"restore", archive}, "y\n").status, 0) << "not a terminal: answered No";
     EXPECT_EQ(cli({"restore", archive, "--overwrite"}).status, 0);
     EXPECT_EQ(cli({"restore", root() + QStringLiteral("/missing.fdx")}).status, 1);
 }
