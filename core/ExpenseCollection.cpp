@@ -15,6 +15,9 @@ namespace fdx {
 HRESULT ExpenseCollection::LoadAllRecords()
 {
     m_records.clear();
+    // Leftovers of killed writes cost room, not records, and whatever could not be removed has
+    // been named on standard error, so the load goes on.
+    (void)RemoveStaleTemporaryFiles();
     QStringList paths;
     const HRESULT listed = EnumerateRecordFiles(paths);
     if (FAILED(listed))

@@ -4,6 +4,7 @@
 #include "core/ExpenseCollection.h"
 #include "core/RecordFile.h"
 #include "settings/SyncFlags.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserPrompt.h"
 
 #include <QFile>
@@ -69,6 +70,20 @@ HRESULT EnumerateRecordFiles(QStringList& paths)
         return hr;
     paths = std::move(found);
     return S_OK;
+}
+
+HRESULT RemoveStaleTemporaryFiles()
+{
+    HRESULT result = S_OK;
+    for (const AppFolderKind kind : {AppFolderKind::Data, AppFolderKind::Temp}) {
+        QString folder;
+        HRESULT hr = GetAppFolderPattern(kind, false, folder);
+        if (SUCCEEDED(hr))
+            hr = AtomicFile::RemoveStaleTemporaries(folder);
+        if (FAILED(hr) && SUCCEEDED(result))
+            result = hr;
+    }
+    return result;
 }
 
 HRESULT CreateExpenseRecord(ExpenseId& id)

@@ -22,6 +22,11 @@ HRESULT RecordPathFor(const ExpenseId& id, QString& path);
 // gives no paths; a ".xp2" name without "{" and "}" fails the whole enumeration.
 HRESULT EnumerateRecordFiles(QStringList& paths);
 
+// Removes from the data and Temp folders the temporary files of writes that were killed before
+// they were complete (AtomicFile::RemoveStaleTemporaries); what could not be done is named on
+// standard error, and the first failure is the result.
+HRESULT RemoveStaleTemporaryFiles();
+
 // Writes a new record with vendor "[T.B.D.]" and today's date.
 HRESULT CreateExpenseRecord(ExpenseId& id);
 

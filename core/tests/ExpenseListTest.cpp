@@ -6,6 +6,11 @@
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -254,6 +259,38 @@ TEST_F(ExpenseListTest, LoadingSkipsTruncatedFilesAndStopsAtUnreadableOnes)
     test::WriteFileBytes(dataFolder() + QStringLiteral("/note.xp2"), "x");
     EXPECT_EQ(m_collection.LoadAllRecords(), E_FAIL);
     EXPECT_EQ(m_collection.count(), 0u);
+}
+
+// Killed writes on a file system without unnamed files leave ".<name>.XXXXXX" behind; the
+// load clears those of the data and Temp folders once they are old enough to have no writer.
+TEST_F(ExpenseListTest, LoadingRemovesStaleTemporaryFilesOfKilledWrites)
+{
+    ExpenseRecord record = MakeRecord(1);
+    ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+    const QString temp = programFolder() + QStringLiteral("/Temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const struct {
+        QString path;
+        std::time_t age;
+        bool kept;
+    } cases[] = {
+        {dataFolder() + QStringLiteral("/.{00000002-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Ab12Cd"), 2 * 3600, false},
+        {temp + QStringLiteral("/.sheet1.xml.x9Y8z7"), 2 * 3600, false},
+        {dataFolder() + QStringLiteral("/.{00000003-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Qw3Er4"), 60, true},
+        {temp + QStringLiteral("/TMP12.jpg"), 2 * 3600, true},
+        {dataFolder() + QStringLiteral("/notes.txt"), 2 * 3600, true},
+    };
+    for (const auto& c : cases) {
+        test::WriteFileBytes(c.path, QByteArray(4096, 'p'));
+        const std::time_t then = std::time(nullptr) - c.age;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(c.path).constData(), times, 0), 0);
+    }
+
+    ASSERT_EQ(m_collection.LoadAllRecords(), S_OK);
+    EXPECT_EQ(m_collection.count(), 1u);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(c.path), c.kept) << c.path.toStdString();
 }
 
 } // namespace
