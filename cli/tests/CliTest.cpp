@@ -1,3 +1,6 @@
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
+#include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
@@ -108,6 +111,26 @@ TEST_F(CliTest, AddedExpensesAreListedWithTheirTotal)
                                        "Total: $19.75\n"));
     const CliRun byDate = cli({"list", "--filter", "all", "--sort", "date", "--descending"});
     EXPECT_TRUE(byDate.out.startsWith(QStringLiteral("12/20/2026")));
+}
+
+// A vendor restored from someone else's backup must not reach the terminal as escape
+// sequences: every C0 and C1 control character is printed as U+FFFD.
+TEST_F(CliTest, ControlCharactersInRecordTextsArePrintedAsReplacementCharacters)
+{
+    ExpenseRecord record = test::MakeRecord(1, QString::fromUtf16(u"\x1b]0;owned\x07\x1b[2J"), 2026, 12, 20, 1, 0);
+    SetRecordText(record.field1, QString::fromUtf16(u"tab\there\nline\rback\x7f"));
+    SetRecordText(record.field2, QString::fromUtf16(u"c1\u0080\u009b31m\u009f\u00a0ok"));
+    SetRecordText(record.description, QString::fromUtf16(u"\x01\x1f end"));
+    ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+
+    const CliRun list = cli({"list", "--filter", "all"});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    const QString expected = QString::fromUtf16(u"12/20/2026\t$1.00\t\uFFFD]0;owned\uFFFD\uFFFD[2J"
+                                                u"\ttab\uFFFDhere\uFFFDline\uFFFDback\uFFFD"
+                                                u"\tc1\uFFFD\uFFFD31m\uFFFD\u00a0ok"
+                                                u"\t\uFFFD\uFFFD end\n"
+                                                u"Total: $1.00\n");
+    EXPECT_EQ(list.out.toStdString(), expected.toStdString());
 }
 
 TEST_F(CliTest, AnAmountTheFieldWouldRefuseFails)
