@@ -36,6 +36,11 @@ HRESULT ExpenseCollection::LoadAllRecords()
         }
         if (FAILED(hr))
             return hr;
+        std::int64_t noon = 0;
+        if (!RecordNoon(record, noon))
+            std::fprintf(stderr,
+                "Record file %s has an impossible date (%04u-%02u-%02u); only the list of all expenses shows it\n",
+                qPrintable(path), unsigned(record.date.year), unsigned(record.date.month), unsigned(record.date.day));
         const HRESULT appended = AppendRecordCopy(record);
         if (FAILED(appended))
             return appended;

@@ -3,6 +3,7 @@
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TempEnvironment.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -131,6 +132,29 @@ TEST_F(CliTest, ControlCharactersInRecordTextsArePrintedAsReplacementCharacters)
                                                 u"\t\uFFFD\uFFFD end\n"
                                                 u"Total: $1.00\n");
     EXPECT_EQ(list.out.toStdString(), expected.toStdString());
+}
+
+// A record dated on a day the calendar does not have is left out of the date-filtered lists,
+// which still build, shown under All, and its file is named on standard error.
+TEST_F(CliTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
+{
+    added({"--vendor", "Good", "--amount", "1", "--date", QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+    ExpenseRecord bad = test::MakeRecord(7, QStringLiteral("Bad"), 2026, 2, 30, 2, 0);
+    ASSERT_EQ(WriteExpenseRecord(bad), S_OK);
+    QString path;
+    ASSERT_EQ(RecordPathFor(bad.id, path), S_OK);
+
+    const CliRun month = cli({"list"});
+    ASSERT_EQ(month.status, 0) << month.err.toStdString();
+    EXPECT_TRUE(month.out.contains(QStringLiteral("\tGood\t")));
+    EXPECT_FALSE(month.out.contains(QStringLiteral("Bad")));
+    EXPECT_TRUE(month.out.endsWith(QStringLiteral("Total: $1.00\n")));
+    EXPECT_TRUE(month.err.contains(QStringLiteral("Record file %1 has an impossible date").arg(path))) << month.err.toStdString();
+
+    const CliRun all = cli({"list", "--filter", "all"});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_TRUE(all.out.contains(QStringLiteral("02/30/2026\t$2.00\tBad\t")));
+    EXPECT_TRUE(all.out.endsWith(QStringLiteral("Total: $3.00\n")));
 }
 
 TEST_F(CliTest, AnAmountTheFieldWouldRefuseFails)
