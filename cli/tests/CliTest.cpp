@@ -213,6 +213,33 @@ TEST_F(CliTest, AReceiptIsCheckedTurnedAndStored)
     EXPECT_FALSE(list.contains(QStringLiteral("Big")) || list.contains(QStringLiteral("Text"))) << "refused receipts record nothing";
 }
 
+// A receipt file over 20 MiB is refused before it is read, whatever picture it starts with:
+// a 2 GiB file behind a valid 16 x 16 JPEG would otherwise cost 2 GB at every export. The
+// long files are sparse.
+TEST_F(CliTest, AReceiptFileOverTwentyMebibytesIsRefused)
+{
+    const struct {
+        const char* vendor;
+        qint64 size;
+        bool added;
+    } cases[] = {
+        {"AtTheLimit", 20 << 20, true},
+        {"OneByteOver", (20 << 20) + 1, false},
+        {"TwoGibibytes", qint64(2) << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vendor);
+        const QString picture = MakeJpeg(root() + QStringLiteral("/%1.jpg").arg(QLatin1String(c.vendor)), 16, 16);
+        QFile file(picture);
+        ASSERT_TRUE(file.resize(c.size));
+        const CliRun run = cli({"add", "--vendor", c.vendor, "--amount", "1", "--receipt", picture});
+        EXPECT_EQ(run.status, c.added ? 0 : 1) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains(QStringLiteral("Unable to add receipt image.")), !c.added) << run.err.toStdString();
+        EXPECT_EQ(cli({"list", "--filter", "all"}).out.contains(QLatin1String(c.vendor)), c.added);
+        ASSERT_TRUE(file.remove());
+    }
+}
+
 TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
 {
     added({"--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals"});
