@@ -1,6 +1,7 @@
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
 #include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/ScratchMount.h"
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDate>
@@ -238,6 +239,37 @@ TEST_F(CliTest, AReceiptFileOverTwentyMebibytesIsRefused)
         EXPECT_EQ(cli({"list", "--filter", "all"}).out.contains(QLatin1String(c.vendor)), c.added);
         ASSERT_TRUE(file.remove());
     }
+}
+
+// A full disk under the settings store leaves the settings readable: the stored sort still
+// orders the list, a report still finds its settings, only a change fails.
+TEST_F(CliTest, SettingsAreReadOnAFullDisk)
+{
+    const QString store = configHome() + QStringLiteral("/fendrix-expense");
+    ASSERT_TRUE(QDir().mkpath(store));
+    test::ScratchMount mount;
+    if (const std::string refused = mount.mount(store, 512); !refused.empty()) {
+        GTEST_SKIP() << refused;
+    }
+    // By date, the default sort, the newer Small would come first.
+    added({"--vendor", "Small", "--amount", "1", "--date", "2026-12-21"});
+    added({"--vendor", "Large", "--amount", "9", "--date", "2026-12-20"});
+    ASSERT_EQ(cli({"settings", "set", "SortCriteriaDefault", "3"}).status, 0);
+    ASSERT_EQ(cli({"settings", "set", "SortCriteriaAscending", "1"}).status, 0);
+    ASSERT_EQ(cli({"pdf"}).status, 0) << "every setting the report reads is stored";
+    ASSERT_TRUE(mount.fill());
+
+    const CliRun sort = cli({"settings", "get", "SortCriteriaDefault"});
+    EXPECT_EQ(sort.status, 0) << sort.err.toStdString();
+    EXPECT_EQ(sort.out, QStringLiteral("3\n"));
+    const CliRun list = cli({"list", "--filter", "all"});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    EXPECT_TRUE(list.out.startsWith(QStringLiteral("12/20/2026\t$9.00\tLarge"))) << list.out.toStdString();
+    const CliRun pdf = cli({"pdf"});
+    EXPECT_EQ(pdf.status, 0) << pdf.err.toStdString();
+    const CliRun change = cli({"settings", "set", "SortCriteriaDefault", "1"});
+    EXPECT_EQ(change.status, 1);
+    EXPECT_FALSE(change.err.isEmpty());
 }
 
 TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
