@@ -362,7 +362,7 @@ RegStatus RegistryDatabase::connectForReading()
     if (health == Health::Unwritable) {
         closeStore();
         if (logHoldsChanges()) {
-            std::fprintf(stderr, "fendrix-expense: settings store %s cannot be read while its folder takes no new data: "
+            std::fprintf(stderr, "fendrix-expense: settings store %s cannot be read while it cannot be written: "
                                  "%s-wal holds changes not yet merged into it\n",
                          Printable(m_path).constData(), Printable(m_path).constData());
             return ERROR_REGISTRY_IO_FAILED;
@@ -379,8 +379,8 @@ RegStatus RegistryDatabase::connectForReading()
     // Said once: every setting read opens the store anew while it can only be read.
     static std::atomic<bool> told{false};
     if (!told.exchange(true))
-        std::fprintf(stderr, "fendrix-expense: settings store %s: its folder takes no new data (full or read-only); the "
-                             "settings are read but cannot be changed\n",
+        std::fprintf(stderr, "fendrix-expense: settings store %s cannot be written now (is its disk full or read-only?); "
+                             "the settings are read but cannot be changed\n",
                      Printable(m_path).constData());
     return ERROR_SUCCESS;
 }

@@ -772,7 +772,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesAndAFreshStoreStarts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& kind) { return std::string(kind.param.name); });
 
 // A VFS over the default one in which, once armed, the Nth write or sync and every one after it
 // fail, as on a full disk. The registry opens its files through the default VFS, so putting
