@@ -29,13 +29,16 @@ std::optional<std::uint32_t> Choose(const Choice (&choices)[N], const QString& w
     return std::nullopt;
 }
 
-// Tabs and line breaks inside a text would break the columns.
+// A record may come from someone else's backup, so its texts reach the terminal defanged:
+// every C0 and C1 control character (escape sequences, and the tabs and line breaks that would
+// break the columns) is shown as U+FFFD.
 QString Cell(const QString& text)
 {
     QString cell = text;
     for (QChar& c : cell) {
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            c = QLatin1Char(' ');
+        const char16_t unit = c.unicode();
+        if (unit < 0x20 || (unit >= 0x7F && unit <= 0x9F))
+            c = QChar(QChar::ReplacementCharacter);
     }
     return cell;
 }

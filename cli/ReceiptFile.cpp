@@ -21,7 +21,8 @@ HRESULT ReceiptFile::load(const QString& path)
 {
     InputFile file;
     std::uint32_t length = 0;
-    if (FAILED(file.OpenInputFile(path)) || FAILED(file.GetInputFileSize(length)) || length == 0) {
+    if (FAILED(file.OpenInputFile(path)) || FAILED(file.GetInputFileSize(length)) || length == 0
+        || length > kMaxReceiptFileBytes) {
         ShowUnableToAdd();
         return E_FAIL;
     }

@@ -15,6 +15,9 @@ namespace fdx {
 HRESULT ExpenseCollection::LoadAllRecords()
 {
     m_records.clear();
+    // Leftovers of killed writes cost room, not records, and whatever could not be removed has
+    // been named on standard error, so the load goes on.
+    (void)RemoveStaleTemporaryFiles();
     QStringList paths;
     const HRESULT listed = EnumerateRecordFiles(paths);
     if (FAILED(listed))
@@ -33,6 +36,11 @@ HRESULT ExpenseCollection::LoadAllRecords()
         }
         if (FAILED(hr))
             return hr;
+        std::int64_t noon = 0;
+        if (!RecordNoon(record, noon))
+            std::fprintf(stderr,
+                "Record file %s has an impossible date (%04u-%02u-%02u); only the list of all expenses shows it\n",
+                qPrintable(path), unsigned(record.date.year), unsigned(record.date.month), unsigned(record.date.day));
         const HRESULT appended = AppendRecordCopy(record);
         if (FAILED(appended))
             return appended;

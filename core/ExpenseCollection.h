@@ -15,9 +15,11 @@ namespace fdx {
 // move in memory while they are in the collection, so the list may point at them.
 class ExpenseCollection {
 public:
-    // Replaces the contents with every record file of the data folder. A file that ends
+    // Replaces the contents with every record file of the data folder, after removing the stale
+    // temporary files of killed writes from the data and Temp folders. A file that ends
     // inside its header is skipped with a line on standard error; any other failing read
-    // ends the load with its result, keeping the records read before it.
+    // ends the load with its result, keeping the records read before it. A record whose date
+    // is no day of the calendar is loaded, with a line on standard error naming its file.
     HRESULT LoadAllRecords();
 
     HRESULT AppendRecordCopy(const ExpenseRecord& record);

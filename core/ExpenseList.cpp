@@ -155,14 +155,10 @@ HRESULT ExpenseList::FilterList()
         return E_OUTOFMEMORY;
     }
     for (ExpenseRecord* record : m_entries) {
-        SystemTime noon;
-        noon.year = record->date.year;
-        noon.month = record->date.month;
-        noon.day = record->date.day;
-        noon.hour = 12;
+        // A day the calendar does not have is in no period; the loader has named its file.
         std::int64_t noonTime = 0;
-        if (!SystemTimeToFileTime(noon, noonTime))
-            return E_FAIL;
+        if (!RecordNoon(*record, noonTime))
+            continue;
         const std::int64_t hours = (nowTime - noonTime) / 10'000'000 / 3600;
         // Single precision with the single-precision 1/24, so the day boundaries fall
         // exactly at 24, 168 and 744 whole hours.

@@ -33,6 +33,7 @@ public:
 
     HRESULT RebuildList();
     HRESULT SortList();
+    // A record whose date is no day of the calendar passes no date filter; "All" shows it.
     HRESULT FilterList();
     HRESULT RemoveListEntry(std::uint32_t position);
     // Lists one more record of the collection at the end, unsorted and unfiltered.

@@ -58,6 +58,18 @@ static_assert(offsetof(ExpenseRecord, field2) == 268);
 static_assert(offsetof(ExpenseRecord, description) == 368);
 static_assert(offsetof(ExpenseRecord, receiptLength) == 868);
 
+// The noon of the record's day as a file time, the point the date filters measure from.
+// False when year, month and day name no day of the calendar (a month 13, a February 30).
+inline bool RecordNoon(const ExpenseRecord& record, std::int64_t& fileTime)
+{
+    SystemTime noon;
+    noon.year = record.date.year;
+    noon.month = record.date.month;
+    noon.day = record.date.day;
+    noon.hour = 12;
+    return SystemTimeToFileTime(noon, fileTime);
+}
+
 // A record with every byte zero.
 inline ExpenseRecord ZeroedRecord()
 {

@@ -4,13 +4,17 @@
 #include "core/ExpenseCollection.h"
 #include "core/RecordFile.h"
 #include "settings/SyncFlags.h"
+#include "platform/AtomicFile.h"
 #include "platform/UserPrompt.h"
 
 #include <QFile>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fdx {
@@ -26,6 +30,31 @@ bool HasBraces(const char* name, std::size_t length)
 {
     const std::string_view stem(name, length - 4);
     return stem.find('{') != std::string_view::npos && stem.find('}') != std::string_view::npos;
+}
+
+// Only a regular file, reached through symbolic links, can hold a record. A folder, a pipe or
+// a symbolic link to nothing named like one is passed over with a line on standard error, so
+// that it neither stops the load nor goes into a backup. A file that is there but cannot be
+// reached (a loop of links, no permission) is listed: reading it fails as for any unreadable
+// record file.
+bool IsRecordFile(DIR* folder, const dirent& entry, const QString& path)
+{
+    if (entry.d_type == DT_REG)
+        return true;
+    const char* reason = "it is not a regular file";
+    if (entry.d_type != DT_DIR) {
+        struct stat info {};
+        if (::fstatat(::dirfd(folder), entry.d_name, &info, 0) == 0) {
+            if (S_ISREG(info.st_mode))
+                return true;
+        } else if (errno == ENOENT) {
+            reason = "it leads to no file";
+        } else {
+            return true;
+        }
+    }
+    std::fprintf(stderr, "Skipping %s: %s\n", qPrintable(path), reason);
+    return false;
 }
 
 } // namespace
@@ -56,19 +85,36 @@ HRESULT EnumerateRecordFiles(QStringList& paths)
     HRESULT hr = S_OK;
     while (const dirent* entry = ::readdir(folder)) {
         const std::size_t length = std::strlen(entry->d_name);
-        if (!IsRecordName(entry->d_name, length) || (entry->d_type != DT_REG && entry->d_type != DT_LNK && entry->d_type != DT_UNKNOWN))
+        if (!IsRecordName(entry->d_name, length))
+            continue;
+        const QString path = pattern + QFile::decodeName(entry->d_name);
+        if (!IsRecordFile(folder, *entry, path))
             continue;
         if (!HasBraces(entry->d_name, length)) {
             hr = E_FAIL;
             break;
         }
-        found.append(pattern + QFile::decodeName(entry->d_name));
+        found.append(path);
     }
     ::closedir(folder);
     if (FAILED(hr))
         return hr;
     paths = std::move(found);
     return S_OK;
+}
+
+HRESULT RemoveStaleTemporaryFiles()
+{
+    HRESULT result = S_OK;
+    for (const AppFolderKind kind : {AppFolderKind::Data, AppFolderKind::Temp}) {
+        QString folder;
+        HRESULT hr = GetAppFolderPattern(kind, false, folder);
+        if (SUCCEEDED(hr))
+            hr = AtomicFile::RemoveStaleTemporaries(folder);
+        if (FAILED(hr) && SUCCEEDED(result))
+            result = hr;
+    }
+    return result;
 }
 
 HRESULT CreateExpenseRecord(ExpenseId& id)

@@ -19,8 +19,15 @@ inline constexpr char16_t kNewRecordVendor[] = u"[T.B.D.]";
 HRESULT RecordPathFor(const ExpenseId& id, QString& path);
 
 // Full paths of every record file, in the order the folder lists them. A missing data folder
-// gives no paths; a ".xp2" name without "{" and "}" fails the whole enumeration.
+// gives no paths; a ".xp2" name without "{" and "}" fails the whole enumeration. A name that is
+// not a regular file (a folder, a symbolic link to nothing) is skipped with a line on standard
+// error.
 HRESULT EnumerateRecordFiles(QStringList& paths);
+
+// Removes from the data and Temp folders the temporary files of writes that were killed before
+// they were complete (AtomicFile::RemoveStaleTemporaries); what could not be done is named on
+// standard error, and the first failure is the result.
+HRESULT RemoveStaleTemporaryFiles();
 
 // Writes a new record with vendor "[T.B.D.]" and today's date.
 HRESULT CreateExpenseRecord(ExpenseId& id);

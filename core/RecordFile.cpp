@@ -93,8 +93,8 @@ HRESULT ReadStoredReceipt(const QString& path, std::uint8_t*& bytes, std::uint32
     const std::uint64_t header = HasMagic(magic) ? kRecordHeaderSize : kVersion1HeaderSize;
     if (size <= header)
         return S_OK;
-    if (size - header > UINT32_MAX)
-        return E_FAIL;
+    if (size - header > kMaxStoredReceiptBytes)
+        return E_RECORD_DAMAGED;
     const auto receiptLength = static_cast<std::uint32_t>(size - header);
     MallocBlock buffer = AllocateBlock(receiptLength);
     if (!buffer) {
@@ -224,15 +224,15 @@ HRESULT GetReceiptImageSize(const ExpenseId& id, std::uint32_t& length)
     if (!file.isOpen() || !file.size(size) || file.readAt(magic, sizeof magic, 0) != static_cast<ssize_t>(sizeof magic))
         return E_FAIL;
     const std::uint64_t header = HasMagic(magic) ? kRecordHeaderSize : kVersion1HeaderSize;
-    if (size - std::min(size, header) > UINT32_MAX)
-        return E_FAIL;
+    if (size - std::min(size, header) > kMaxStoredReceiptBytes)
+        return E_RECORD_DAMAGED;
     length = static_cast<std::uint32_t>(size - std::min(size, header));
     return S_OK;
 }
 
 HRESULT ReplaceReceiptImage(const ExpenseId& id, const std::uint8_t* bytes, std::uint32_t length)
 {
-    if (length != 0 && !bytes)
+    if ((length != 0 && !bytes) || length > kMaxStoredReceiptBytes)
         return E_INVALIDARG;
     QString path;
     if (FAILED(RecordPathFor(id, path)))
@@ -246,7 +246,7 @@ HRESULT ReplaceReceiptImage(const ExpenseId& id, const std::uint8_t* bytes, std:
 
 HRESULT WriteRecordWithImage(ExpenseRecord& record, const std::uint8_t* bytes, std::uint32_t length)
 {
-    if (length != 0 && !bytes)
+    if ((length != 0 && !bytes) || length > kMaxStoredReceiptBytes)
         return E_INVALIDARG;
     record.receiptLength = length;
     QString path;

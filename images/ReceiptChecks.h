@@ -9,6 +9,11 @@ namespace fdx {
 // Receipts are limited to this many pixels (the messages speak of 2 megapixels).
 inline constexpr std::uint64_t kMaxReceiptPixels = 1'920'000;
 
+// A receipt file longer than this is refused when it is added ("Unable to add receipt
+// image."): a picture of 2 megapixels is a few megabytes, and every export holds each
+// receipt in memory, so a longer file is no picture the program should keep.
+inline constexpr std::uint32_t kMaxReceiptFileBytes = 20 * 1024 * 1024;
+
 inline constexpr char16_t kImageTooLargeText[] =
     u"Image too large; must be 2 Megapixels or less.  Please adjust your camera settings and retry.";
 inline constexpr char16_t kUnableToAddReceiptText[] = u"Unable to add receipt image.";

@@ -1,15 +1,94 @@
 #include "platform/AtomicFile.h"
 
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fdx {
+
+namespace {
+
+std::atomic<bool> g_unnamedFiles{true};
+
+// The letters mkostemp puts in place of "XXXXXX"; a linked unnamed file gets its name from
+// the same letters, so that one pattern covers every temporary of ours.
+constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+constexpr std::size_t kSuffixLength = 6;
+constexpr int kNameAttempts = 100;
+constexpr std::time_t kStaleAfterSeconds = 60 * 60;
+
+bool IsSuffixLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// "." + the target's name (at least one character) + "." + six suffix letters.
+bool IsTemporaryName(const char* name)
+{
+    const std::size_t length = std::strlen(name);
+    if (length < 1 + 1 + 1 + kSuffixLength || name[0] != '.' || name[length - kSuffixLength - 1] != '.')
+        return false;
+    for (std::size_t i = length - kSuffixLength; i < length; ++i) {
+        if (!IsSuffixLetter(name[i]))
+            return false;
+    }
+    return true;
+}
+
+QByteArray TemporaryPath(const QByteArray& folder, const QString& target, const char* suffix)
+{
+    return folder + "/." + QFile::encodeName(QFileInfo(target).fileName()) + '.' + suffix;
+}
+
+QByteArray RandomSuffix()
+{
+    QByteArray suffix(kSuffixLength, '\0');
+    for (char& c : suffix)
+        c = kSuffixLetters[QRandomGenerator::global()->bounded(int(sizeof kSuffixLetters - 1))];
+    return suffix;
+}
+
+// The kernel lacks O_TMPFILE (EISDIR, as the flag includes O_DIRECTORY), or the file system
+// does (EOPNOTSUPP); the named file still works there.
+bool NoUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR;
+}
+
+struct CloseFolder {
+    void operator()(DIR* folder) const { ::closedir(folder); }
+};
+
+QByteArray ProcPath(int fd)
+{
+    return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// A rename is kept over a crash only once the folder itself is on the disk. A file system
+// that cannot sync a folder says EINVAL, and there the rename is all there is.
+HRESULT SyncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return HResultFromErrno(errno);
+    const int synced = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    return synced == 0 || error == EINVAL ? S_OK : HResultFromErrno(error);
+}
+
+} // namespace
 
 AtomicFile::AtomicFile(QString targetPath)
     : m_target(std::move(targetPath))
@@ -21,10 +100,48 @@ AtomicFile::~AtomicFile()
     discard();
 }
 
+void AtomicFile::SetUnnamedFilesForTesting(bool enabled)
+{
+    g_unnamedFiles = enabled;
+}
+
 HRESULT AtomicFile::open()
 {
-    const QFileInfo info(m_target);
-    m_tempPath = QFile::encodeName(info.path() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    m_folder = QFile::encodeName(QFileInfo(m_target).path());
+    if (g_unnamedFiles) {
+        bool unsupported = false;
+        const HRESULT hr = openUnnamed(unsupported);
+        if (!unsupported)
+            return hr;
+    }
+    return openNamed();
+}
+
+HRESULT AtomicFile::openUnnamed(bool& unsupported)
+{
+    // The mode is the usual one for a new file: O_TMPFILE applies the umask as any open does.
+    m_fd = ::open(m_folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (m_fd < 0) {
+        const int error = errno;
+        unsupported = NoUnnamedFiles(error);
+        if (!unsupported)
+            m_failure = HResultFromErrno(error);
+        return HResultFromErrno(error);
+    }
+    // Without CAP_DAC_READ_SEARCH an unnamed file can be given a name only through
+    // /proc/self/fd; where that is missing, the named file is the safe choice.
+    if (::faccessat(AT_FDCWD, ProcPath(m_fd).constData(), F_OK, AT_SYMLINK_NOFOLLOW) != 0) {
+        ::close(m_fd);
+        m_fd = -1;
+        unsupported = true;
+        return E_FAIL;
+    }
+    return S_OK;
+}
+
+HRESULT AtomicFile::openNamed()
+{
+    m_tempPath = TemporaryPath(m_folder, m_target, "XXXXXX");
     m_fd = ::mkostemp(m_tempPath.data(), O_CLOEXEC);
     if (m_fd < 0) {
         m_failure = HResultFromErrno(errno);
@@ -58,26 +175,53 @@ HRESULT AtomicFile::write(const void* data, std::size_t length)
     return S_OK;
 }
 
+// The target cannot be replaced by linking (linkat never overwrites), so the complete file is
+// linked to a temporary name of its own and renamed from there like a named one.
+HRESULT AtomicFile::linkUnnamed()
+{
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        const QByteArray path = TemporaryPath(m_folder, m_target, RandomSuffix().constData());
+        int linked = ::linkat(m_fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH);
+        if (linked != 0 && errno != EEXIST)
+            linked = ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW);
+        if (linked == 0) {
+            m_tempPath = path;
+            return S_OK;
+        }
+        if (errno != EEXIST)
+            return HResultFromErrno(errno);
+    }
+    return HResultFromErrno(EEXIST);
+}
+
 HRESULT AtomicFile::commit()
 {
     if (m_fd < 0)
         return FAILED(m_failure) ? m_failure : E_FAIL;
     // The data must be on the disk before the name points at it, or a crash right after the
     // rename could leave an empty record where a good one stood.
-    if (::fsync(m_fd) != 0 || ::close(m_fd) != 0) {
+    if (::fsync(m_fd) != 0) {
         m_failure = HResultFromErrno(errno);
-        m_fd = -1;
         discard();
         return m_failure;
     }
+    if (m_tempPath.isEmpty()) {
+        m_failure = linkUnnamed();
+        if (FAILED(m_failure)) {
+            discard();
+            return m_failure;
+        }
+    }
+    const int closed = ::close(m_fd);
     m_fd = -1;
-    if (::rename(m_tempPath.constData(), QFile::encodeName(m_target).constData()) != 0) {
+    if (closed != 0 || ::rename(m_tempPath.constData(), QFile::encodeName(m_target).constData()) != 0) {
         m_failure = HResultFromErrno(errno);
         discard();
         return m_failure;
     }
     m_tempPath.clear();
-    return S_OK;
+    m_failure = SyncFolder(m_folder);
+    return m_failure;
 }
 
 void AtomicFile::discard()
@@ -90,6 +234,39 @@ void AtomicFile::discard()
         ::unlink(m_tempPath.constData());
         m_tempPath.clear();
     }
+}
+
+HRESULT AtomicFile::RemoveStaleTemporaries(const QString& folder)
+{
+    const QByteArray native = QFile::encodeName(folder);
+    const std::unique_ptr<DIR, CloseFolder> dir(::opendir(native.constData()));
+    if (!dir) {
+        const int error = errno;
+        if (error == ENOENT)
+            return S_OK;
+        std::fprintf(stderr, "fendrix-expense: cannot look for leftover temporary files in %s: %s\n", native.constData(),
+                     std::strerror(error));
+        return HResultFromErrno(error);
+    }
+    const std::time_t now = std::time(nullptr);
+    HRESULT result = S_OK;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        if (!IsTemporaryName(entry->d_name))
+            continue;
+        // A file gone since the listing was removed by someone else, which is just as good.
+        struct stat info {};
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
+            || now - info.st_mtime < kStaleAfterSeconds)
+            continue;
+        if (::unlinkat(::dirfd(dir.get()), entry->d_name, 0) != 0 && errno != ENOENT) {
+            const int error = errno;
+            std::fprintf(stderr, "fendrix-expense: cannot remove the leftover temporary file %s/%s: %s\n",
+                         native.constData(), entry->d_name, std::strerror(error));
+            if (SUCCEEDED(result))
+                result = HResultFromErrno(error);
+        }
+    }
+    return result;
 }
 
 } // namespace fdx

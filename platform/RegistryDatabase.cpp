@@ -5,10 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QUrl>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -118,6 +120,22 @@ bool IsDamage(int rc)
 {
     const int primary = rc & 0xFF;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+// What a full disk, a read-only mount or a folder without write permission give while the
+// store is opened: its log and the log's index cannot be made or grown.
+bool IsUnwritable(int rc)
+{
+    switch (rc & 0xFF) {
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // One level. An empty name, which the registry takes for the key itself, is refused too, so
@@ -287,14 +305,18 @@ RegStatus RegistryDatabase::Open(const QString& path, std::shared_ptr<RegistryDa
         return ERROR_SUCCESS;
     }
     std::shared_ptr<RegistryDatabase> db(new RegistryDatabase(absolutePath));
-    if (const RegStatus status = db->connect(); status != ERROR_SUCCESS) {
+    const RegStatus status = db->connect();
+    // A connection that can only read is kept by no one but its keys, so that the settings
+    // can be changed again as soon as the disk has room.
+    if (status != ERROR_SUCCESS || db->m_access != Access::ReadWrite) {
         g_cache.erase(absolutePath);
-        return status;
+    } else {
+        cached = db;
+        g_lastOpened = db;
     }
-    cached = db;
-    g_lastOpened = db;
-    out = std::move(db);
-    return ERROR_SUCCESS;
+    if (status == ERROR_SUCCESS)
+        out = std::move(db);
+    return status;
 }
 
 // Programs opening the store at the same moment take turns: SQLite reports "locked" at once,
@@ -304,9 +326,10 @@ RegStatus RegistryDatabase::connect()
 {
     QLockFile lock(m_path + QStringLiteral(".open-lock"));
     if (!lock.tryLock(kBusyTimeoutMs)) {
-        std::fprintf(stderr, "fendrix-expense: settings store %s: %s\n", Printable(m_path).constData(),
-                     lock.error() == QLockFile::LockFailedError ? "another program kept its lock file too long"
-                                                                : "cannot create its lock file");
+        if (lock.error() != QLockFile::LockFailedError)
+            return connectForReading();
+        std::fprintf(stderr, "fendrix-expense: settings store %s: another program kept its lock file too long\n",
+                     Printable(m_path).constData());
         return ERROR_REGISTRY_IO_FAILED;
     }
     Health health = openStore();
@@ -316,6 +339,10 @@ RegStatus RegistryDatabase::connect()
             return ERROR_REGISTRY_IO_FAILED;
         health = openStore();
     }
+    if (health == Health::Unwritable) {
+        closeStore();
+        return connectForReading();
+    }
     if (health != Health::Ok) {
         closeStore();
         return ERROR_REGISTRY_IO_FAILED;
@@ -323,12 +350,66 @@ RegStatus RegistryDatabase::connect()
     return ERROR_SUCCESS;
 }
 
+// Neither the lock file nor SQLite's own files can be made in a folder that takes no new
+// data, yet nothing needs writing to read a value. A connection that shares the write-ahead
+// log works where that log and its index are already there (another program has the store
+// open); otherwise the main file is read alone, which is the whole store as long as no log
+// holds changes not yet copied into it. Nothing here writes, so the lock is not needed.
+RegStatus RegistryDatabase::connectForReading()
+{
+    m_access = Access::ReadOnly;
+    Health health = openStore();
+    if (health == Health::Unwritable) {
+        closeStore();
+        if (logHoldsChanges()) {
+            std::fprintf(stderr, "fendrix-expense: settings store %s cannot be read while it cannot be written: "
+                                 "%s-wal holds changes not yet merged into it\n",
+                         Printable(m_path).constData(), Printable(m_path).constData());
+            return ERROR_REGISTRY_IO_FAILED;
+        }
+        m_access = Access::Immutable;
+        health = openStore();
+    }
+    if (health != Health::Ok) {
+        if (health == Health::Damaged)
+            std::fprintf(stderr, "fendrix-expense: the settings store %s could not be read\n", Printable(m_path).constData());
+        closeStore();
+        return ERROR_REGISTRY_IO_FAILED;
+    }
+    // Said once: every setting read opens the store anew while it can only be read.
+    static std::atomic<bool> told{false};
+    if (!told.exchange(true))
+        std::fprintf(stderr, "fendrix-expense: settings store %s cannot be written now (is its disk full or read-only?); "
+                             "the settings are read but cannot be changed\n",
+                     Printable(m_path).constData());
+    return ERROR_SUCCESS;
+}
+
+bool RegistryDatabase::logHoldsChanges() const
+{
+    const QFileInfo log(m_path + QStringLiteral("-wal"));
+    return log.exists() && log.size() > 0;
+}
+
 // A failure here leaves the connection for closeStore(), which also rolls back a transaction
 // that is still open.
 RegistryDatabase::Health RegistryDatabase::openStore()
 {
-    int rc = sqlite3_open_v2(QFile::encodeName(m_path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
+    int rc = SQLITE_OK;
+    switch (m_access) {
+    case Access::ReadWrite:
+        rc = sqlite3_open_v2(Printable(m_path).constData(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        break;
+    case Access::ReadOnly:
+        rc = sqlite3_open_v2(Printable(m_path).constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        break;
+    case Access::Immutable: {
+        // "immutable" makes SQLite take no locks and open neither the log nor its index.
+        const QByteArray uri = QUrl::fromLocalFile(m_path).toEncoded() + "?immutable=1";
+        rc = sqlite3_open_v2(uri.constData(), &m_db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        break;
+    }
+    }
     if (rc != SQLITE_OK)
         return judge(rc, "open");
     sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
@@ -355,26 +436,30 @@ RegistryDatabase::Health RegistryDatabase::openStore()
     rc = sqlite3_db_config(m_db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     if (rc != SQLITE_OK)
         return judge(rc, "configure");
-
-    // The write-ahead log lets other programs read while one writes. FULL syncs the log at
-    // every commit: settings change seldom, and a value the program was told is saved has to
-    // survive a power cut, which NORMAL does not promise in WAL mode.
-    rc = sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return judge(rc, "switch to the write-ahead log");
-    rc = sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return judge(rc, "set synchronous writes");
-
-    if (const Health schema = createSchemaIfNew(); schema != Health::Ok)
-        return schema;
-
+    if (m_access == Access::ReadWrite) {
+        if (const Health prepared = prepareForWriting(); prepared != Health::Ok)
+            return prepared;
+    }
     for (std::size_t i = 0; i < StatementCount; ++i) {
         rc = sqlite3_prepare_v2(m_db, Sql(static_cast<Statement>(i)), -1, &m_statements[i], nullptr);
         if (rc != SQLITE_OK)
             return judge(rc, "prepare its statements");
     }
     return Health::Ok;
+}
+
+// The write-ahead log lets other programs read while one writes. FULL syncs the log at every
+// commit: settings change seldom, and a value the program was told is saved has to survive a
+// power cut, which NORMAL does not promise in WAL mode.
+RegistryDatabase::Health RegistryDatabase::prepareForWriting()
+{
+    int rc = sqlite3_exec(m_db, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return judge(rc, "switch to the write-ahead log");
+    rc = sqlite3_exec(m_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return judge(rc, "set synchronous writes");
+    return createSchemaIfNew();
 }
 
 // In one write transaction, so that a program stopped halfway leaves no half-made store behind.
@@ -415,11 +500,14 @@ void RegistryDatabase::closeStore()
     m_db = nullptr;
 }
 
-// Damage is not worth a message of its own: the caller moves the file aside and says so.
+// Damage is not worth a message of its own: the caller moves the file aside and says so. Nor
+// is a folder that takes no new data, as long as the caller has a way of reading left.
 RegistryDatabase::Health RegistryDatabase::judge(int rc, const char* what)
 {
     if (IsDamage(rc))
         return Health::Damaged;
+    if (IsUnwritable(rc) && m_access != Access::Immutable)
+        return Health::Unwritable;
     std::fprintf(stderr, "fendrix-expense: settings store %s: cannot %s: %s\n", Printable(m_path).constData(), what,
                  m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
     return Health::Failed;
@@ -519,16 +607,28 @@ RegStatus RegistryDatabase::createSubKey(std::int64_t parent, QStringView name, 
     if (!IsKeyName(name))
         return ERROR_INVALID_PARAMETER;
     const std::lock_guard lock(m_mutex);
-    Transaction transaction(*this);
-    RegStatus status = transaction.begin(BeginWrite);
-    if (status == ERROR_SUCCESS)
-        status = requireKey(parent);
-    if (status == ERROR_SUCCESS)
-        status = findSubKey(parent, name, child);
-    if (status == ERROR_SUCCESS) {
-        created = false;
-        return ERROR_SUCCESS;
+    // The key is looked for in a read first, so that opening the settings key, which creates
+    // it only when missing, takes no write lock and works on a store that can only be read.
+    // The write looks again, as another program may have made the key in between.
+    const auto find = [&](Statement kind, Transaction& transaction) {
+        RegStatus status = transaction.begin(kind);
+        if (status == ERROR_SUCCESS)
+            status = requireKey(parent);
+        if (status == ERROR_SUCCESS)
+            status = findSubKey(parent, name, child);
+        if (status == ERROR_SUCCESS)
+            created = false;
+        return status;
+    };
+    RegStatus status = ERROR_SUCCESS;
+    {
+        Transaction read(*this);
+        status = find(BeginRead, read);
     }
+    if (status != ERROR_FILE_NOT_FOUND)
+        return status;
+    Transaction transaction(*this);
+    status = find(BeginWrite, transaction);
     if (status != ERROR_FILE_NOT_FOUND)
         return status;
     {

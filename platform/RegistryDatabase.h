@@ -25,6 +25,9 @@ public:
     static constexpr std::int64_t kRootId = 1;
 
     // The store in `path`, opened on first use and shared while any key of it stays open.
+    // Where its folder takes no new data (a full disk, a read-only mount) the store is opened
+    // for reading only: every read works and every write fails. Such a connection is shared
+    // by no later call, so each open tries for writing again.
     static RegStatus Open(const QString& path, std::shared_ptr<RegistryDatabase>& out);
     static void CloseIdle();
 
@@ -46,7 +49,12 @@ public:
     RegStatus flush(std::int64_t key);
 
 private:
-    enum class Health { Ok, Damaged, Failed };
+    // Unwritable: the store could not be opened for writing because its folder takes no new
+    // data (a full disk, a read-only mount, no write permission); it may still be read.
+    enum class Health { Ok, Damaged, Unwritable, Failed };
+    // ReadWrite is the rule. ReadOnly shares the write-ahead log with other programs; Immutable
+    // reads the main file alone and is taken only when no log holds changes outside it.
+    enum class Access { ReadWrite, ReadOnly, Immutable };
     enum Statement : std::size_t {
         BeginRead,
         BeginWrite,
@@ -71,7 +79,10 @@ private:
     explicit RegistryDatabase(QString path);
 
     RegStatus connect();
+    RegStatus connectForReading();
+    bool logHoldsChanges() const;
     Health openStore();
+    Health prepareForWriting();
     Health createSchemaIfNew();
     void closeStore();
     bool moveDamagedAside();
@@ -83,6 +94,7 @@ private:
     RegStatus ioFailed(const char* what);
 
     const QString m_path;
+    Access m_access = Access::ReadWrite;
     sqlite3* m_db = nullptr;
     std::array<sqlite3_stmt*, StatementCount> m_statements{};
     std::mutex m_mutex;

@@ -110,7 +110,7 @@ TEST_F(StartupProcessTest, UnreadableRecordFileEndsTheStartWithStatusOneAndItsNa
 {
     ASSERT_TRUE(QDir().mkpath(dataFolder()));
     const QString broken = dataFolder() + QStringLiteral("/{01234567-89AB-CDEF-0123-456789ABCDEF}.xp2");
-    ASSERT_TRUE(QFile::link(root() + QStringLiteral("/gone"), broken));
+    ASSERT_TRUE(QFile::link(broken, broken));
     QProcess& process = Start();
     ASSERT_TRUE(process.waitForFinished(20000));
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);

@@ -89,8 +89,8 @@ TEST_F(StartupProgramTest, UnreadableRecordFileFailsTheStartWithoutAWindow)
 {
     WriteRecords(2);
     const QString broken = dataFolder() + QStringLiteral("/{01234567-89AB-CDEF-0123-456789ABCDEF}.xp2");
-    // Its target is gone: the folder lists it, but it cannot be read, even by root.
-    ASSERT_TRUE(QFile::link(root() + QStringLiteral("/gone"), broken));
+    // It leads round in a circle: the folder lists it, but it cannot be read, even by root.
+    ASSERT_TRUE(QFile::link(broken, broken));
     ExpenseProgram program(Options());
     StartOutcome outcome = StartOutcome::WindowShown;
     QString failure;

@@ -101,7 +101,7 @@ TEST_F(SaveBackupTest, UnreadableRecordFileKeepsTheEarlierBackup)
 {
     writeThreeExpenses();
     WriteFileBytes(backupPath(), "earlier backup");
-    ASSERT_TRUE(QFile::link(root() + QStringLiteral("/missing"), dataFolder() + QStringLiteral("/{DANGLING}.xp2")));
+    ASSERT_TRUE(QFile::link(dataFolder() + QStringLiteral("/{LOOP}.xp2"), dataFolder() + QStringLiteral("/{LOOP}.xp2")));
 
     EXPECT_TRUE(FAILED(SaveBackup(backupPath())));
     expectOneFailureMessage();

@@ -1,5 +1,10 @@
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/ScratchMount.h"
 #include "tests/fixtures/TempEnvironment.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -110,6 +115,49 @@ TEST_F(CliTest, AddedExpensesAreListedWithTheirTotal)
     EXPECT_TRUE(byDate.out.startsWith(QStringLiteral("12/20/2026")));
 }
 
+// A vendor restored from someone else's backup must not reach the terminal as escape
+// sequences: every C0 and C1 control character is printed as U+FFFD.
+TEST_F(CliTest, ControlCharactersInRecordTextsArePrintedAsReplacementCharacters)
+{
+    ExpenseRecord record = test::MakeRecord(1, QString::fromUtf16(u"\x1b]0;owned\x07\x1b[2J"), 2026, 12, 20, 1, 0);
+    SetRecordText(record.field1, QString::fromUtf16(u"tab\there\nline\rback\x7f"));
+    SetRecordText(record.field2, QString::fromUtf16(u"c1\u0080\u009b31m\u009f\u00a0ok"));
+    SetRecordText(record.description, QString::fromUtf16(u"\x01\x1f end"));
+    ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+
+    const CliRun list = cli({"list", "--filter", "all"});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    const QString expected = QString::fromUtf16(u"12/20/2026\t$1.00\t\uFFFD]0;owned\uFFFD\uFFFD[2J"
+                                                u"\ttab\uFFFDhere\uFFFDline\uFFFDback\uFFFD"
+                                                u"\tc1\uFFFD\uFFFD31m\uFFFD\u00a0ok"
+                                                u"\t\uFFFD\uFFFD end\n"
+                                                u"Total: $1.00\n");
+    EXPECT_EQ(list.out.toStdString(), expected.toStdString());
+}
+
+// A record dated on a day the calendar does not have is left out of the date-filtered lists,
+// which still build, shown under All, and its file is named on standard error.
+TEST_F(CliTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
+{
+    added({"--vendor", "Good", "--amount", "1", "--date", QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+    ExpenseRecord bad = test::MakeRecord(7, QStringLiteral("Bad"), 2026, 2, 30, 2, 0);
+    ASSERT_EQ(WriteExpenseRecord(bad), S_OK);
+    QString path;
+    ASSERT_EQ(RecordPathFor(bad.id, path), S_OK);
+
+    const CliRun month = cli({"list"});
+    ASSERT_EQ(month.status, 0) << month.err.toStdString();
+    EXPECT_TRUE(month.out.contains(QStringLiteral("\tGood\t")));
+    EXPECT_FALSE(month.out.contains(QStringLiteral("Bad")));
+    EXPECT_TRUE(month.out.endsWith(QStringLiteral("Total: $1.00\n")));
+    EXPECT_TRUE(month.err.contains(QStringLiteral("Record file %1 has an impossible date").arg(path))) << month.err.toStdString();
+
+    const CliRun all = cli({"list", "--filter", "all"});
+    ASSERT_EQ(all.status, 0) << all.err.toStdString();
+    EXPECT_TRUE(all.out.contains(QStringLiteral("02/30/2026\t$2.00\tBad\t")));
+    EXPECT_TRUE(all.out.endsWith(QStringLiteral("Total: $3.00\n")));
+}
+
 TEST_F(CliTest, AnAmountTheFieldWouldRefuseFails)
 {
     for (const char* amount : {"12,50", "-3", "12345678901", "$5", "1.2.3", "48.500.00", "1..", "."}) {
@@ -189,6 +237,64 @@ TEST_F(CliTest, AReceiptIsCheckedTurnedAndStored)
     EXPECT_TRUE(text.err.contains(QStringLiteral("Unable to add receipt image.")));
     const QString list = cli({"list", "--filter", "all"}).out;
     EXPECT_FALSE(list.contains(QStringLiteral("Big")) || list.contains(QStringLiteral("Text"))) << "refused receipts record nothing";
+}
+
+// A receipt file over 20 MiB is refused before it is read, whatever picture it starts with:
+// a 2 GiB file behind a valid 16 x 16 JPEG would otherwise cost 2 GB at every export. The
+// long files are sparse.
+TEST_F(CliTest, AReceiptFileOverTwentyMebibytesIsRefused)
+{
+    const struct {
+        const char* vendor;
+        qint64 size;
+        bool added;
+    } cases[] = {
+        {"AtTheLimit", 20 << 20, true},
+        {"OneByteOver", (20 << 20) + 1, false},
+        {"TwoGibibytes", qint64(2) << 30, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.vendor);
+        const QString picture = MakeJpeg(root() + QStringLiteral("/%1.jpg").arg(QLatin1String(c.vendor)), 16, 16);
+        QFile file(picture);
+        ASSERT_TRUE(file.resize(c.size));
+        const CliRun run = cli({"add", "--vendor", c.vendor, "--amount", "1", "--receipt", picture});
+        EXPECT_EQ(run.status, c.added ? 0 : 1) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains(QStringLiteral("Unable to add receipt image.")), !c.added) << run.err.toStdString();
+        EXPECT_EQ(cli({"list", "--filter", "all"}).out.contains(QLatin1String(c.vendor)), c.added);
+        ASSERT_TRUE(file.remove());
+    }
+}
+
+// A full disk under the settings store leaves the settings readable: the stored sort still
+// orders the list, a report still finds its settings, only a change fails.
+TEST_F(CliTest, SettingsAreReadOnAFullDisk)
+{
+    const QString store = configHome() + QStringLiteral("/fendrix-expense");
+    ASSERT_TRUE(QDir().mkpath(store));
+    test::ScratchMount mount;
+    if (const std::string refused = mount.mount(store, 512); !refused.empty()) {
+        GTEST_SKIP() << refused;
+    }
+    // By date, the default sort, the newer Small would come first.
+    added({"--vendor", "Small", "--amount", "1", "--date", "2026-12-21"});
+    added({"--vendor", "Large", "--amount", "9", "--date", "2026-12-20"});
+    ASSERT_EQ(cli({"settings", "set", "SortCriteriaDefault", "3"}).status, 0);
+    ASSERT_EQ(cli({"settings", "set", "SortCriteriaAscending", "1"}).status, 0);
+    ASSERT_EQ(cli({"pdf"}).status, 0) << "every setting the report reads is stored";
+    ASSERT_TRUE(mount.fill());
+
+    const CliRun sort = cli({"settings", "get", "SortCriteriaDefault"});
+    EXPECT_EQ(sort.status, 0) << sort.err.toStdString();
+    EXPECT_EQ(sort.out, QStringLiteral("3\n"));
+    const CliRun list = cli({"list", "--filter", "all"});
+    ASSERT_EQ(list.status, 0) << list.err.toStdString();
+    EXPECT_TRUE(list.out.startsWith(QStringLiteral("12/20/2026\t$9.00\tLarge"))) << list.out.toStdString();
+    const CliRun pdf = cli({"pdf"});
+    EXPECT_EQ(pdf.status, 0) << pdf.err.toStdString();
+    const CliRun change = cli({"settings", "set", "SortCriteriaDefault", "1"});
+    EXPECT_EQ(change.status, 1);
+    EXPECT_FALSE(change.err.isEmpty());
 }
 
 TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)

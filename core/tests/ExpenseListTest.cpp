@@ -6,6 +6,12 @@
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <vector>
 
@@ -137,15 +143,41 @@ TEST_F(ExpenseListTest, FilterBoundaries)
     }
 }
 
-TEST_F(ExpenseListTest, ARecordWithAnImpossibleDateFailsTheFilterAndLeavesTheList)
+// A day the calendar does not have lies in no period: the record is left out of every date
+// filter and listed under All, and the load names its file once.
+TEST_F(ExpenseListTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
 {
-    add(MakeRecord(1, QStringLiteral("good"), 2026, 12, 22));
-    add(MakeRecord(2, QStringLiteral("bad"), 2026, 13, 1));
+    ExpenseRecord good = MakeRecord(1, QStringLiteral("good"), 2026, 12, 22);
+    ASSERT_EQ(WriteExpenseRecord(good), S_OK);
+    const struct {
+        std::uint32_t id;
+        SystemTime date;
+    } impossible[] = {{2, At(2026, 13, 1)}, {3, At(2026, 2, 29)}, {4, At(2026, 12, 0)}, {5, At(0, 0, 0)}};
+    for (const auto& c : impossible) {
+        ExpenseRecord record = MakeRecord(c.id, QStringLiteral("bad"), c.date.year, c.date.month, c.date.day);
+        ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+    }
+    testing::internal::CaptureStderr();
+    const HRESULT loaded = m_collection.LoadAllRecords();
+    const std::string messages = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(loaded, S_OK);
+    for (const auto& c : impossible) {
+        QString path;
+        ASSERT_EQ(RecordPathFor(test::IdNumber(c.id), path), S_OK);
+        EXPECT_NE(messages.find("Record file " + path.toStdString() + " has an impossible date"), std::string::npos)
+            << messages;
+    }
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 4) << messages;
+
     SetLocalNowForTesting(At(2026, 12, 22));
+    for (std::uint32_t filter = kFilterToday; filter <= kFilterThisYear; ++filter) {
+        m_list.filterCriterion = filter;
+        ASSERT_EQ(m_list.RebuildList(), S_OK) << filter;
+        EXPECT_EQ(vendors(), QStringList{"good"}) << filter;
+    }
+    m_list.filterCriterion = kFilterAll;
     ASSERT_EQ(m_list.RebuildList(), S_OK);
-    m_list.filterCriterion = kFilterToday;
-    EXPECT_EQ(m_list.FilterList(), E_FAIL);
-    EXPECT_EQ(m_list.count(), 2u);
+    EXPECT_EQ(m_list.count(), 5u);
 }
 
 TEST_F(ExpenseListTest, TotalsCarryHundredthsAndStayExact)
@@ -254,6 +286,38 @@ TEST_F(ExpenseListTest, LoadingSkipsTruncatedFilesAndStopsAtUnreadableOnes)
     test::WriteFileBytes(dataFolder() + QStringLiteral("/note.xp2"), "x");
     EXPECT_EQ(m_collection.LoadAllRecords(), E_FAIL);
     EXPECT_EQ(m_collection.count(), 0u);
+}
+
+// Killed writes on a file system without unnamed files leave ".<name>.XXXXXX" behind; the
+// load clears those of the data and Temp folders once they are old enough to have no writer.
+TEST_F(ExpenseListTest, LoadingRemovesStaleTemporaryFilesOfKilledWrites)
+{
+    ExpenseRecord record = MakeRecord(1);
+    ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+    const QString temp = programFolder() + QStringLiteral("/Temp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const struct {
+        QString path;
+        std::time_t age;
+        bool kept;
+    } cases[] = {
+        {dataFolder() + QStringLiteral("/.{00000002-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Ab12Cd"), 2 * 3600, false},
+        {temp + QStringLiteral("/.sheet1.xml.x9Y8z7"), 2 * 3600, false},
+        {dataFolder() + QStringLiteral("/.{00000003-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Qw3Er4"), 60, true},
+        {temp + QStringLiteral("/TMP12.jpg"), 2 * 3600, true},
+        {dataFolder() + QStringLiteral("/notes.txt"), 2 * 3600, true},
+    };
+    for (const auto& c : cases) {
+        test::WriteFileBytes(c.path, QByteArray(4096, 'p'));
+        const std::time_t then = std::time(nullptr) - c.age;
+        const timespec times[2] = {{then, 0}, {then, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(c.path).constData(), times, 0), 0);
+    }
+
+    ASSERT_EQ(m_collection.LoadAllRecords(), S_OK);
+    EXPECT_EQ(m_collection.count(), 1u);
+    for (const auto& c : cases)
+        EXPECT_EQ(QFile::exists(c.path), c.kept) << c.path.toStdString();
 }
 
 } // namespace

@@ -40,6 +40,61 @@ TEST_F(ExpenseStoreTest, EnumerationTakesOnlyExactRecordNames)
     EXPECT_EQ(paths, QStringList{dataFolder() + QStringLiteral("/{A}.xp2")});
 }
 
+// Only regular files hold records; anything else named like one is skipped, each with a line
+// on standard error naming it, and the load goes on with the records there are.
+TEST_F(ExpenseStoreTest, NamesThatAreNoRegularFileAreSkippedAndNamed)
+{
+    for (std::uint32_t n : {1u, 2u}) {
+        ExpenseRecord record = MakeRecord(n);
+        ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+    }
+    const QString data = dataFolder() + QLatin1Char('/');
+    QString second;
+    ASSERT_EQ(RecordPathFor(test::IdNumber(2), second), S_OK);
+    const QString kept = root() + QStringLiteral("/kept.xp2");
+    ASSERT_TRUE(QFile::rename(second, kept));
+    ASSERT_TRUE(QFile::link(kept, data + QStringLiteral("{LINKED}.xp2")));
+    ASSERT_TRUE(QFile::link(root() + QStringLiteral("/gone.xp2"), data + QStringLiteral("{DANGLING}.xp2")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere"), data + QStringLiteral("note.xp2")));
+    ASSERT_TRUE(QDir().mkpath(data + QStringLiteral("{FOLDER}.xp2")));
+
+    testing::internal::CaptureStderr();
+    QStringList paths;
+    const HRESULT listed = EnumerateRecordFiles(paths);
+    const std::string messages = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(listed, S_OK);
+    QString first;
+    ASSERT_EQ(RecordPathFor(test::IdNumber(1), first), S_OK);
+    paths.sort();
+    EXPECT_EQ(paths, (QStringList{first, data + QStringLiteral("{LINKED}.xp2")}));
+    const struct {
+        const char* name;
+        const char* reason;
+    } skipped[] = {{"{DANGLING}.xp2", "it leads to no file"}, {"note.xp2", "it leads to no file"},
+                   {"{FOLDER}.xp2", "it is not a regular file"}};
+    for (const auto& c : skipped) {
+        const std::string line = "Skipping " + (data + QLatin1String(c.name)).toStdString() + ": " + c.reason + "\n";
+        EXPECT_NE(messages.find(line), std::string::npos) << messages;
+    }
+
+    ExpenseCollection collection;
+    testing::internal::CaptureStderr();
+    const HRESULT loaded = collection.LoadAllRecords();
+    testing::internal::GetCapturedStderr();
+    ASSERT_EQ(loaded, S_OK);
+    EXPECT_EQ(collection.count(), 2u);
+
+    // A link that leads round in a circle is there but cannot be read, even by root: it stays
+    // listed, and reading it fails the load as any unreadable record file does.
+    const QString loop = data + QStringLiteral("{LOOP}.xp2");
+    ASSERT_TRUE(QFile::link(loop, loop));
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(EnumerateRecordFiles(paths), S_OK);
+    EXPECT_TRUE(paths.contains(loop));
+    EXPECT_EQ(collection.LoadAllRecords(), E_FAIL);
+    testing::internal::GetCapturedStderr();
+}
+
 TEST_F(ExpenseStoreTest, ARecordNameWithoutBracesFailsTheEnumeration)
 {
     makeDataFolder();

@@ -6,6 +6,8 @@
 #include "platform/MallocBlock.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <csignal>
 #include <cstring>
@@ -243,6 +245,75 @@ TEST_F(RecordFileTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
 
     ASSERT_EQ(WriteRecordWithImage(changed, largerBytes, 4000), S_OK);
     EXPECT_EQ(ReadFileBytes(pathOf(record.id)).mid(872), larger);
+}
+
+// A receipt longer than any that can be added means the file is damaged: it is not read
+// (which would take its length in memory at every export), not carried into a rewrite, and a
+// new receipt mends the file. The files are sparse, so no test writes their length.
+TEST_F(RecordFileTest, AReceiptLongerThanTheLimitReadsAsDamaged)
+{
+    const struct {
+        const char* what;
+        bool version1;
+        qint64 receipt;
+        bool damaged;
+    } cases[] = {
+        {"at the limit", false, qint64(kMaxStoredReceiptBytes), false},
+        {"one byte over", false, qint64(kMaxStoredReceiptBytes) + 1, true},
+        {"2 GiB", false, qint64(2) << 30, true},
+        {"version 1, one byte over", true, qint64(kMaxStoredReceiptBytes) + 1, true},
+    };
+    std::uint32_t n = 20;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ExpenseId id = test::IdNumber(++n);
+        const QString path = pathOf(id);
+        ExpenseRecord record = MakeRecord(n, QStringLiteral("Sparse"));
+        WriteFileBytes(path, c.version1 ? Version1File(id, {}) : RecordBytes(record));
+        const qint64 header = c.version1 ? kVersion1HeaderSize : kRecordHeaderSize;
+        QFile file(path);
+        ASSERT_TRUE(file.resize(header + c.receipt));
+
+        std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(&n);
+        std::uint32_t length = 1;
+        const HRESULT read = ReadJPEGFromCache(id, bytes, length);
+        std::uint32_t size = 0;
+        const HRESULT sized = GetReceiptImageSize(id, size);
+        ExpenseRecord rewritten = record;
+        const HRESULT rewrite = WriteExpenseRecord(rewritten);
+        if (bytes)
+            fdx_free(bytes);
+        if (!c.damaged) {
+            EXPECT_EQ(read, S_OK);
+            EXPECT_EQ(length, std::uint32_t(c.receipt));
+            EXPECT_EQ(sized, S_OK);
+            EXPECT_EQ(size, std::uint32_t(c.receipt));
+            EXPECT_EQ(rewrite, S_OK);
+            continue;
+        }
+        EXPECT_EQ(read, E_RECORD_DAMAGED);
+        EXPECT_EQ(bytes, nullptr);
+        EXPECT_EQ(length, 0u);
+        EXPECT_EQ(sized, E_RECORD_DAMAGED);
+        EXPECT_EQ(rewrite, E_FAIL);
+        EXPECT_EQ(QFileInfo(path).size(), header + c.receipt) << "a rewrite leaves the file as it was";
+
+        const QByteArray receipt = PatternBytes(500, 'r');
+        ASSERT_EQ(ReplaceReceiptImage(id, reinterpret_cast<const std::uint8_t*>(receipt.constData()), 500), S_OK);
+        EXPECT_EQ(receiptOf(id), receipt);
+    }
+}
+
+TEST_F(RecordFileTest, AReceiptLongerThanTheLimitIsNeverWritten)
+{
+    ExpenseRecord record = MakeRecord(30);
+    ASSERT_EQ(WriteExpenseRecord(record), S_OK);
+    const QByteArray before = ReadFileBytes(pathOf(record.id));
+    // The length alone is refused; the bytes are never touched.
+    const std::uint8_t byte = 0xFF;
+    EXPECT_EQ(ReplaceReceiptImage(record.id, &byte, kMaxStoredReceiptBytes + 1), E_INVALIDARG);
+    EXPECT_EQ(WriteRecordWithImage(record, &byte, kMaxStoredReceiptBytes + 1), E_INVALIDARG);
+    EXPECT_EQ(ReadFileBytes(pathOf(record.id)), before);
 }
 
 } // namespace

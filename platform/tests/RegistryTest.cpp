@@ -1,5 +1,6 @@
 #include "platform/Registry.h"
 
+#include "tests/fixtures/ScratchMount.h"
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
@@ -771,7 +772,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesAndAFreshStoreStarts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Damage>& kind) { return std::string(kind.param.name); });
 
 // A VFS over the default one in which, once armed, the Nth write or sync and every one after it
 // fail, as on a full disk. The registry opens its files through the default VFS, so putting
@@ -977,6 +978,88 @@ TEST_F(RegistryTest, FailedWritesLeaveTheStoreAsItWas)
                     EXPECT_TRUE(*seen == before || *seen == after) << *seen;
             }
         }
+    }
+}
+
+// The folder of the store stops taking new data after the settings were written: neither the
+// lock file nor SQLite's log can be made there. Every value still reads as stored, a write
+// fails, and once the disk has room again writes work without a restart. "Held open" stands
+// for a running program whose last changes are still in the log.
+TEST_F(RegistryTest, ValuesStayReadableWhenTheFolderTakesNoNewData)
+{
+    const struct {
+        const char* what;
+        bool full;
+        bool heldOpen;
+    } cases[] = {
+        {"full disk", true, false},
+        {"full disk, store held open by another program", true, true},
+        {"read-only mount", false, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString folder = root() + QStringLiteral("/store-%1").arg(++n);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        test::ScratchMount mount;
+        if (const std::string refused = mount.mount(folder, 512); !refused.empty()) {
+            GTEST_SKIP() << refused;
+        }
+        const QString path = folder + QStringLiteral("/registry.sqlite3");
+        sqlite3* other = nullptr;
+        {
+            RegKey hive;
+            RegKey software;
+            ASSERT_EQ(RegKey::OpenCurrentUserAt(path, hive), ERROR_SUCCESS);
+            ASSERT_EQ(hive.openSubKey(u"Software", software), ERROR_SUCCESS);
+            const RegKey expense = Create(Create(software, u"Fendrix"), u"Expense");
+            ASSERT_EQ(Set(expense, u"CompanyName", REG_SZ, Text(u"Fendrix & Söhne")), ERROR_SUCCESS);
+            if (c.heldOpen) {
+                ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
+                          SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM registry_keys", nullptr, nullptr, nullptr), SQLITE_OK);
+            }
+            ASSERT_EQ(Set(expense, u"SortCriteriaDefault", REG_DWORD, Dword(3)), ERROR_SUCCESS);
+        }
+        RegKey::CloseIdleStores();
+        if (c.heldOpen) {
+            EXPECT_GT(QFileInfo(path + QStringLiteral("-wal")).size(), 0) << "the last change waits in the log";
+        }
+        ASSERT_TRUE(c.full ? mount.fill() : mount.makeReadOnly());
+
+        testing::internal::CaptureStderr();
+        {
+            RegKey hive;
+            RegKey software;
+            ASSERT_EQ(RegKey::OpenCurrentUserAt(path, hive), ERROR_SUCCESS);
+            ASSERT_EQ(hive.openSubKey(u"Software", software), ERROR_SUCCESS);
+            RegKey fendrix;
+            RegKey expense;
+            ASSERT_EQ(software.createSubKey(u"Fendrix", u"REG_SZ", fendrix), ERROR_SUCCESS) << "found, not made";
+            ASSERT_EQ(fendrix.createSubKey(u"Expense", u"REG_SZ", expense), ERROR_SUCCESS);
+            Stored value;
+            ASSERT_EQ(Query(expense, u"CompanyName", value), ERROR_SUCCESS);
+            EXPECT_EQ(value, (Stored{REG_SZ, Text(u"Fendrix & Söhne")}));
+            ASSERT_EQ(Query(expense, u"SortCriteriaDefault", value), ERROR_SUCCESS);
+            EXPECT_EQ(value, (Stored{REG_DWORD, Dword(3)}));
+            EXPECT_NE(Set(expense, u"SortCriteriaDefault", REG_DWORD, Dword(1)), ERROR_SUCCESS);
+            RegKey made;
+            EXPECT_NE(expense.createSubKey(u"New", u"", made), ERROR_SUCCESS);
+        }
+        testing::internal::GetCapturedStderr();
+
+        if (c.full) {
+            ASSERT_TRUE(mount.empty());
+            RegKey hive;
+            RegKey software;
+            ASSERT_EQ(RegKey::OpenCurrentUserAt(path, hive), ERROR_SUCCESS);
+            ASSERT_EQ(hive.openSubKey(u"Software", software), ERROR_SUCCESS);
+            const RegKey expense = Create(Create(software, u"Fendrix"), u"Expense");
+            EXPECT_EQ(Set(expense, u"SortCriteriaDefault", REG_DWORD, Dword(1)), ERROR_SUCCESS) << "room again";
+        }
+        RegKey::CloseIdleStores();
+        if (other)
+            sqlite3_close(other);
     }
 }
 
