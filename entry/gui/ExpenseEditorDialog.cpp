@@ -18,6 +18,7 @@
 #include "core/RecordFile.h"
 #include "entry/gui/SaveEditorFields.h"
 #include "widgets/SoftKeyBar.h"
+#include "widgets/SoftKeyCommands.h"
 #include "platform/SystemTime.h"
 #include "platform/UserPrompt.h"
 #include "settings/ValueLists.h"
@@ -82,28 +83,28 @@ ExpenseEditorDialog::ExpenseEditorDialog(EditorContext& context, QWidget* parent
     , m_vendor(new QLineEdit(this))
     , m_date(new QDateEdit(this))
     , m_amount(new QLineEdit(this))
-    , m_currency(MakeEditableBox(this, "171", kCurrencyLimit))
-    , m_fieldOne(MakeEditableBox(this, "169", kTextFieldLimit))
-    , m_fieldTwo(MakeEditableBox(this, "170", kTextFieldLimit))
+    , m_currency(MakeEditableBox(this, "currencyBox", kCurrencyLimit))
+    , m_fieldOne(MakeEditableBox(this, "fieldOneBox", kTextFieldLimit))
+    , m_fieldTwo(MakeEditableBox(this, "fieldTwoBox", kTextFieldLimit))
     , m_description(new QPlainTextEdit(this))
     , m_delete(new DeleteReceiptButton(this))
     , m_receipt(new ReceiptButton(this))
     , m_keys(new SoftKeyBar(this))
     , m_help(new FieldHelpBalloon(this))
 {
-    setObjectName(QStringLiteral("5011"));
+    setObjectName(QStringLiteral("expenseEditor"));
     setWindowTitle(QString::fromUtf16(kEditorTitle));
     setModal(true);
 
-    m_vendor->setObjectName(QStringLiteral("5026"));
+    m_vendor->setObjectName(QStringLiteral("vendorEdit"));
     m_vendor->setMaxLength(kTextFieldLimit);
-    m_date->setObjectName(QStringLiteral("152"));
+    m_date->setObjectName(QStringLiteral("dateEdit"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    m_amount->setObjectName(QStringLiteral("5028"));
+    m_amount->setObjectName(QStringLiteral("amountEdit"));
     m_amount->setAlignment(Qt::AlignRight);
     SetUpAmountField(m_amount);
-    m_description->setObjectName(QStringLiteral("168"));
+    m_description->setObjectName(QStringLiteral("descriptionEdit"));
     m_description->setTabChangesFocus(true);
     LimitDescriptionLength(m_description, kDescriptionLimit);
     m_delete->hide();
@@ -120,8 +121,8 @@ ExpenseEditorDialog::ExpenseEditorDialog(EditorContext& context, QWidget* parent
     setTabOrder(m_description, m_delete);
     setTabOrder(m_delete, m_receipt);
 
-    m_keys->setLeftKey(tr("Cancel"), QStringLiteral("40003"));
-    m_keys->setRightKey(tr("Submit"), QStringLiteral("114"));
+    m_keys->setLeftKey(tr("Cancel"), QStringLiteral("cancelKey"), kCancelCommand);
+    m_keys->setRightKey(tr("Submit"), QStringLiteral("submitKey"), kSubmitCommand);
     connect(m_keys, &SoftKeyBar::leftPressed, this, &ExpenseEditorDialog::cancel);
     connect(m_keys, &SoftKeyBar::rightPressed, this, &ExpenseEditorDialog::submit);
     connect(m_receipt, &QAbstractButton::clicked, this, &ExpenseEditorDialog::receiptClicked);

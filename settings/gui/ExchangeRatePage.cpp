@@ -70,18 +70,18 @@ ExchangeRatePage::ExchangeRatePage(QStringView currency, QWidget* parent)
     : SettingsPage(parent)
     , m_home(HomeCurrencyCode().left(kCodeLength))
     , m_foreign(currency.left(kCodeLength).toString())
-    , m_homeHeading(MakeLabel("homeHeading1055", Qt::AlignCenter))
+    , m_homeHeading(MakeLabel("homeHeadingLabel", Qt::AlignCenter))
     , m_foreignChoice(new QComboBox)
-    , m_homeRow(MakeLabel("homeRow1054", Qt::AlignRight | Qt::AlignVCenter))
-    , m_homeOne(MakeFixedOne("homeOne1051"))
-    , m_foreignPerHome(MakeRateEdit("foreignPerHome1052", this))
-    , m_foreignRow(MakeLabel("foreignRow1056", Qt::AlignRight | Qt::AlignVCenter))
-    , m_homePerForeign(MakeRateEdit("homePerForeign1050", this))
-    , m_foreignOne(MakeFixedOne("foreignOne1053"))
-    , m_homeSentence(MakeLabel("homeSentence1048", Qt::AlignLeft | Qt::AlignVCenter))
-    , m_foreignSentence(MakeLabel("foreignSentence1049", Qt::AlignLeft | Qt::AlignVCenter))
+    , m_homeRow(MakeLabel("homeRowLabel", Qt::AlignRight | Qt::AlignVCenter))
+    , m_homeOne(MakeFixedOne("homeOneEdit"))
+    , m_foreignPerHome(MakeRateEdit("foreignPerHomeEdit", this))
+    , m_foreignRow(MakeLabel("foreignRowLabel", Qt::AlignRight | Qt::AlignVCenter))
+    , m_homePerForeign(MakeRateEdit("homePerForeignEdit", this))
+    , m_foreignOne(MakeFixedOne("foreignOneEdit"))
+    , m_homeSentence(MakeLabel("homeSentenceLabel", Qt::AlignLeft | Qt::AlignVCenter))
+    , m_foreignSentence(MakeLabel("foreignSentenceLabel", Qt::AlignLeft | Qt::AlignVCenter))
 {
-    m_foreignChoice->setObjectName(QStringLiteral("foreignChoice1047"));
+    m_foreignChoice->setObjectName(QStringLiteral("foreignCurrencyBox"));
     QStringList codes;
     for (std::size_t i = 0; i < kCurrencyCodeCount; ++i)
         codes.append(QString::fromUtf16(CurrencyCodes[i].code));

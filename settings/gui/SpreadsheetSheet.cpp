@@ -23,13 +23,13 @@ std::unique_ptr<SettingsSheet> MakeSpreadsheetSheet(QWidget* parent)
     pages.push_back({Tr("Summary"), {}, [] { return new SheetSummaryPage; }});
     pages.push_back({Tr("Details"), {}, [] {
                          return new CheckBoxPage(Tr("Detail Tabs:"), {{Tr("Detail Tabs with Receipt Images"),
-                                                                       QStringLiteral("detailTabs235"),
+                                                                       QStringLiteral("detailTabsCheckBox"),
                                                                        SettingId::XLSXSummaryShowReceipts}});
                      }});
     // The charts and the data workbook are written beside each other, so one path serves
     // both; the data workbook's is the one shown.
     pages.push_back({Tr("Paths"), {}, [] {
-                         return new OutputPathPage(Tr(".XLSX Output Path:"), QStringLiteral("xlsxOutputPath256"),
+                         return new OutputPathPage(Tr(".XLSX Output Path:"), QStringLiteral("xlsxOutputPathEdit"),
                                                    SettingId::XLSXExportDataPathAndFilename,
                                                    {SettingId::XLSXExportChartPathAndFilename,
                                                     SettingId::XLSXExportDataPathAndFilename});

@@ -31,7 +31,7 @@ TEST_F(ExpenseEditorTest, CancelLeavesTheRecordAndItsFileAsTheyWere)
     const HRESULT result = run(record, [](ExpenseEditorDialog& dialog) {
         dialog.vendorField()->setText(u"Changed"_qs);
         dialog.amountField()->setText(u"1.00"_qs);
-        press(&dialog, "40003");
+        press(&dialog, "cancelKey");
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(RecordBytes(record), RecordBytes(before));
@@ -48,7 +48,7 @@ TEST_F(ExpenseEditorTest, SubmitStoresTheRecordAndRemembersTheFieldTexts)
         dialog.amountField()->setText(u"120.5"_qs);
         dialog.fieldOneBox()->setEditText(u"Lodging"_qs);
         dialog.fieldTwoBox()->setEditText(u"Conference"_qs);
-        press(&dialog, "114");
+        press(&dialog, "submitKey");
     });
     EXPECT_EQ(result, S_OK);
     EXPECT_TRUE(prompt.shown().isEmpty());
@@ -76,14 +76,14 @@ TEST_F(ExpenseEditorTest, ADeclinedConversionKeepsTheEditorOpenWithTheAmountAsTy
     const HRESULT result = run(record, [&prompt](ExpenseEditorDialog& dialog) {
         dialog.amountField()->setText(u"10.00"_qs);
         dialog.currencyBox()->setEditText(u"EUR"_qs);
-        press(&dialog, "114");
+        press(&dialog, "submitKey");
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_EQ(dialog.amountField()->text(), u"10.00"_qs);
         ASSERT_EQ(prompt.shown().size(), 1);
         EXPECT_EQ(prompt.shown()[0].title, u"Conversion"_qs);
         // A second try with Yes stores the converted amount.
         prompt.queueAnswer(true);
-        press(&dialog, "114");
+        press(&dialog, "submitKey");
     });
     EXPECT_EQ(result, S_OK);
     EXPECT_EQ(record.amountWhole, 13);
@@ -99,11 +99,11 @@ TEST_F(ExpenseEditorTest, AnInvalidAmountKeepsTheEditorOpen)
     RecordingPrompt prompt;
     const HRESULT result = run(record, [&prompt](ExpenseEditorDialog& dialog) {
         dialog.amountField()->clear();
-        press(&dialog, "114");
+        press(&dialog, "submitKey");
         EXPECT_TRUE(dialog.isVisible());
         ASSERT_EQ(prompt.shown().size(), 1);
         EXPECT_EQ(prompt.shown()[0].title, u"Failed"_qs);
-        press(&dialog, "40003");
+        press(&dialog, "cancelKey");
     });
     EXPECT_EQ(result, 0);
     EXPECT_EQ(RecordBytes(record), RecordBytes(before));
@@ -120,7 +120,7 @@ TEST_F(ExpenseEditorTest, ARecordThatCannotBeStoredIsReported)
         ASSERT_TRUE(QFile::remove(path));
         ASSERT_TRUE(QDir().mkdir(path));
         dialog.vendorField()->setText(u"Night Ferry"_qs);
-        press(&dialog, "114");
+        press(&dialog, "submitKey");
     });
     EXPECT_LT(result, 0);
     ASSERT_EQ(prompt.shown().size(), 1);
@@ -142,7 +142,7 @@ TEST_F(ExpenseEditorTest, TheOpenContextIsKnownOnlyWhileItCanBeReached)
     EditorContext* during = nullptr;
     run(record, [&during](ExpenseEditorDialog& dialog) {
         during = OpenEditorContext();
-        press(&dialog, "40003");
+        press(&dialog, "cancelKey");
     });
     EXPECT_NE(during, nullptr);
     EXPECT_EQ(OpenEditorContext(), nullptr);

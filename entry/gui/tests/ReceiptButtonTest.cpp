@@ -1,12 +1,14 @@
 #include "entry/gui/ReceiptButton.h"
 
 #include "entry/gui/DeleteReceiptButton.h"
+#include "entry/gui/EditorCommands.h"
 #include "entry/gui/tests/EditorTest.h"
 #include "images/PlaceholderReceipt.h"
 #include "widgets/ProgramPictures.h"
 #include "core/RecordFile.h"
 #include "tests/fixtures/RecordingPrompt.h"
 #include "platform/Trace.h"
+#include "widgets/CommandProperty.h"
 
 #include <QPainter>
 #include <QTest>
@@ -42,7 +44,8 @@ TEST_F(ReceiptButtonTest, ReceiptBytesThatDoNotDecodeKeepTheHourglassAndATapAsks
     ASSERT_EQ(record.receiptLength, 600u);
     ExpenseEditorDialog& dialog = open(record);
     ReceiptButton* button = dialog.receiptButton();
-    EXPECT_EQ(button->objectName(), u"1046"_qs);
+    EXPECT_EQ(button->objectName(), u"receiptButton"_qs);
+    EXPECT_EQ(button->property(kCommandProperty).toInt(), kReceiptCommand);
     QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptBusy);
     EXPECT_EQ(button->state(), ReceiptButtonState::ReceiptBusy);
     EXPECT_EQ(Inside(button), Expected(button, ProgramPicture::ReceiptBusy218));
@@ -75,7 +78,8 @@ TEST_F(ReceiptButtonTest, AStoredReceiptIsShownAndTheRedXDeletesItForGood)
     QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
     DeleteReceiptButton* remove = dialog.deleteButton();
     EXPECT_TRUE(remove->isVisible());
-    EXPECT_EQ(remove->objectName(), u"1047"_qs);
+    EXPECT_EQ(remove->objectName(), u"deleteReceiptButton"_qs);
+    EXPECT_EQ(remove->property(kCommandProperty).toInt(), kDeleteReceiptCommand);
     const QImage face = remove->grab().toImage();
     EXPECT_EQ(face.pixelColor(1, 1), QColor(192, 0, 0));
     EXPECT_NE(Inside(dialog.receiptButton()), Expected(dialog.receiptButton(), ProgramPicture::ReceiptBusy218));
@@ -94,7 +98,7 @@ TEST_F(ReceiptButtonTest, AStoredReceiptIsShownAndTheRedXDeletesItForGood)
 
 TEST_F(ReceiptButtonTest, ADeletedReceiptStaysDeletedWhicheverKeyEndsTheEditor)
 {
-    for (const char* key : {"114", "40003"}) {
+    for (const char* key : {"submitKey", "cancelKey"}) {
         SCOPED_TRACE(key);
         ExpenseRecord record = store(MakeRecord(4), PlaceholderReceiptJpeg());
         const HRESULT result = run(record, [this, key](ExpenseEditorDialog& dialog) {

@@ -118,7 +118,7 @@ TEST_F(SaveEditorFieldsTest, AMissingRateOpensTheExchangeRatesOfThatCurrency)
         if (!sheet)
             return;
         shownTab = sheet->tabs()->currentIndex();
-        if (auto* choice = sheet->findChild<QComboBox*>(u"foreignChoice1047"_qs))
+        if (auto* choice = sheet->findChild<QComboBox*>(u"foreignCurrencyBox"_qs))
             shownCurrency = choice->currentText();
         sheet->accept();
     });

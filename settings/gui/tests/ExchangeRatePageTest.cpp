@@ -12,8 +12,8 @@ namespace {
 
 class ExchangeRatePageTest : public test::MainSheetTest {
 protected:
-    QLineEdit* foreignPerHome() const { return find<QLineEdit>("foreignPerHome1052"); }
-    QLineEdit* homePerForeign() const { return find<QLineEdit>("homePerForeign1050"); }
+    QLineEdit* foreignPerHome() const { return find<QLineEdit>("foreignPerHomeEdit"); }
+    QLineEdit* homePerForeign() const { return find<QLineEdit>("homePerForeignEdit"); }
 
     static void StoreRate(QStringView a, QStringView b, const char* text)
     {
@@ -31,15 +31,15 @@ protected:
 TEST_F(ExchangeRatePageTest, AFreshPageShowsTheRecentCurrencyAtOneToOne)
 {
     open(kExchangeRatePosition);
-    EXPECT_EQ(find<QLabel>("homeHeading1055")->text(), QStringLiteral("USD"));
-    EXPECT_EQ(find<QLabel>("homeRow1054")->text(), QStringLiteral("USD"));
-    EXPECT_EQ(find<QLabel>("foreignRow1056")->text(), QStringLiteral("GBP"));
-    QComboBox* choice = find<QComboBox>("foreignChoice1047");
+    EXPECT_EQ(find<QLabel>("homeHeadingLabel")->text(), QStringLiteral("USD"));
+    EXPECT_EQ(find<QLabel>("homeRowLabel")->text(), QStringLiteral("USD"));
+    EXPECT_EQ(find<QLabel>("foreignRowLabel")->text(), QStringLiteral("GBP"));
+    QComboBox* choice = find<QComboBox>("foreignCurrencyBox");
     EXPECT_EQ(choice->currentText(), QStringLiteral("GBP"));
     ASSERT_EQ(choice->count(), 170);
     for (int i = 1; i < choice->count(); ++i)
         EXPECT_LT(choice->itemText(i - 1), choice->itemText(i));
-    for (const char* fixed : {"homeOne1051", "foreignOne1053"}) {
+    for (const char* fixed : {"homeOneEdit", "foreignOneEdit"}) {
         EXPECT_EQ(find<QLineEdit>(fixed)->text(), QStringLiteral("1.0"));
         EXPECT_FALSE(find<QLineEdit>(fixed)->isEnabled());
     }
@@ -75,10 +75,10 @@ TEST_F(ExchangeRatePageTest, TypingARateShowsItsReciprocalAndTheSentences)
         retype(typedInto, QLatin1String(c.typed));
         EXPECT_EQ(typedInto->text(), QLatin1String(c.shown)) << c.typed;
         EXPECT_EQ(other->text(), QLatin1String(c.reciprocal)) << c.typed;
-        EXPECT_EQ(find<QLabel>("homeSentence1048")->text(),
+        EXPECT_EQ(find<QLabel>("homeSentenceLabel")->text(),
                   QStringLiteral("Each USD is worth %1 GBP.").arg(foreignPerHome()->text().left(9)))
             << c.typed;
-        EXPECT_EQ(find<QLabel>("foreignSentence1049")->text(),
+        EXPECT_EQ(find<QLabel>("foreignSentenceLabel")->text(),
                   QStringLiteral("Each GBP is worth %1 USD.").arg(homePerForeign()->text().left(9)))
             << c.typed;
     }
@@ -89,8 +89,8 @@ TEST_F(ExchangeRatePageTest, TwoForOneGivesTheSentencesOfBothDirections)
     open(kExchangeRatePosition);
     retype(homePerForeign(), QStringLiteral("2"));
     EXPECT_EQ(foreignPerHome()->text(), QStringLiteral("0.500"));
-    EXPECT_EQ(find<QLabel>("foreignSentence1049")->text(), QStringLiteral("Each GBP is worth 2 USD."));
-    EXPECT_EQ(find<QLabel>("homeSentence1048")->text(), QStringLiteral("Each USD is worth 0.500 GBP."));
+    EXPECT_EQ(find<QLabel>("foreignSentenceLabel")->text(), QStringLiteral("Each GBP is worth 2 USD."));
+    EXPECT_EQ(find<QLabel>("homeSentenceLabel")->text(), QStringLiteral("Each USD is worth 0.500 GBP."));
 }
 
 TEST_F(ExchangeRatePageTest, AnEmptyEditLeavesTheOtherAsItWas)
@@ -101,7 +101,7 @@ TEST_F(ExchangeRatePageTest, AnEmptyEditLeavesTheOtherAsItWas)
     EXPECT_EQ(foreignPerHome()->text(), QStringLiteral("0.500"));
     QTest::keyClicks(homePerForeign(), QStringLiteral("."));
     EXPECT_EQ(foreignPerHome()->text(), QStringLiteral("0.500"));
-    EXPECT_EQ(find<QLabel>("foreignSentence1049")->text(), QStringLiteral("Each GBP is worth 2 USD."));
+    EXPECT_EQ(find<QLabel>("foreignSentenceLabel")->text(), QStringLiteral("Each GBP is worth 2 USD."));
 }
 
 TEST_F(ExchangeRatePageTest, RatesThatAreNotReciprocalLoadAsTheSecondOneSaysAndAreStoredAsShown)
@@ -121,7 +121,7 @@ TEST_F(ExchangeRatePageTest, ChoosingAnotherCurrencyStoresTheShownPairFirst)
     StoreRate(u"EUR", u"USD", "1.25");
     open(kExchangeRatePosition);
     retype(homePerForeign(), QStringLiteral("2"));
-    QComboBox* choice = find<QComboBox>("foreignChoice1047");
+    QComboBox* choice = find<QComboBox>("foreignCurrencyBox");
     choice->setCurrentIndex(choice->findText(QStringLiteral("EUR")));
     emit choice->activated(choice->currentIndex());
 
@@ -131,10 +131,10 @@ TEST_F(ExchangeRatePageTest, ChoosingAnotherCurrencyStoresTheShownPairFirst)
     ASSERT_TRUE(SUCCEEDED(ReadText(SettingId::RecentForeignCurrency, recent)));
     EXPECT_EQ(recent, QStringLiteral("GBP"));
 
-    EXPECT_EQ(find<QLabel>("foreignRow1056")->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(find<QLabel>("foreignRowLabel")->text(), QStringLiteral("EUR"));
     EXPECT_EQ(homePerForeign()->text(), QStringLiteral("1.250"));
     EXPECT_EQ(foreignPerHome()->text(), QStringLiteral("0.800"));
-    EXPECT_EQ(find<QLabel>("foreignSentence1049")->text(), QStringLiteral("Each EUR is worth 1.250 USD."));
+    EXPECT_EQ(find<QLabel>("foreignSentenceLabel")->text(), QStringLiteral("Each EUR is worth 1.250 USD."));
     close();
     ASSERT_TRUE(SUCCEEDED(ReadText(SettingId::RecentForeignCurrency, recent)));
     EXPECT_EQ(recent, QStringLiteral("EUR"));
@@ -143,7 +143,7 @@ TEST_F(ExchangeRatePageTest, ChoosingAnotherCurrencyStoresTheShownPairFirst)
 TEST_F(ExchangeRatePageTest, TheCurrencyParameterCountsByItsFirstThreeCharacters)
 {
     open(kExchangeRatePosition, u"JPYEN");
-    EXPECT_EQ(find<QLabel>("foreignRow1056")->text(), QStringLiteral("JPY"));
+    EXPECT_EQ(find<QLabel>("foreignRowLabel")->text(), QStringLiteral("JPY"));
     close();
     QString recent;
     ASSERT_TRUE(SUCCEEDED(ReadText(SettingId::RecentForeignCurrency, recent)));

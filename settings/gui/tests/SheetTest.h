@@ -23,8 +23,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace fdx::test {
 
-// A settings sheet on a fresh settings store, shown offscreen, its controls found by the
-// object names that carry their control numbers.
+// A settings sheet on a fresh settings store, shown offscreen, its controls found by their
+// object names.
 class SheetTest : public TempEnvironment {
 protected:
     static void SetUpTestSuite() { EnsureTestApplication(); }
