@@ -110,6 +110,9 @@ void AmountKeypad::create()
         SetCommand(button, key.command);
         // Enter in the amount field must not press the key that last had the focus.
         button->setAutoDefault(false);
+        // A tap must leave the focus, and with it the selection, in the field: the key's
+        // character then replaces the selection, as a typed one does.
+        button->setFocusPolicy(Qt::NoFocus);
         // One pixel wider and higher than the pitch, so neighbours share their borders.
         button->setGeometry(
             origin.x() + key.column * kColumnStep, origin.y() + key.row * kRowStep, kColumnStep + 1, kRowStep + 1);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 namespace fdx {
 namespace {
@@ -147,6 +148,34 @@ TEST_F(AmountKeypadTest, BackspaceKeyDeletesBeforeTheCursorAndLeavesAnEmptyField
         SCOPED_TRACE(c.before);
         m_amount->setText(QLatin1String(c.before));
         QTest::mouseClick(key("keypadKeyBackspace"), Qt::LeftButton);
+        EXPECT_EQ(m_amount->text(), QLatin1String(c.after));
+        EXPECT_TRUE(m_amount->hasFocus());
+    }
+}
+
+TEST_F(AmountKeypadTest, AKeyReplacesTheSelectionAsTypingDoes)
+{
+    struct Case {
+        const char* before;
+        int selectionStart;
+        int selectionLength;
+        std::vector<const char*> keys;
+        const char* after;
+    };
+    const Case cases[] = {
+        { "0.00", 0, 4, { "keypadKey2", "keypadKey5" }, "25" },
+        { "13.50", 0, 5, { "keypadKey1" }, "1" },
+        { "13.50", 1, 3, { "keypadKey7" }, "170" },
+        { "13.50", 0, 5, { "keypadKeyPoint", "keypadKey5" }, ".5" },
+        { "13.50", 0, 5, { "keypadKeyBackspace" }, "" },
+        { "13.50", 3, 2, { "keypadKeyBackspace", "keypadKeyBackspace" }, "13" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.before << " " << c.selectionStart << "+" << c.selectionLength);
+        m_amount->setText(QLatin1String(c.before));
+        m_amount->setSelection(c.selectionStart, c.selectionLength);
+        for (const char* name : c.keys)
+            QTest::mouseClick(key(name), Qt::LeftButton);
         EXPECT_EQ(m_amount->text(), QLatin1String(c.after));
         EXPECT_TRUE(m_amount->hasFocus());
     }

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <vector>
+
 namespace fdx {
 namespace {
 
@@ -174,12 +176,38 @@ TEST_F(ExpenseEditorDialogTest, TheKeypadOpensUnderTheAmountAndGoesWhenTheVendor
     for (QPushButton* key : keys)
         EXPECT_TRUE(dialog.rect().contains(key->geometry())) << key->objectName().toStdString();
 
+    // The amount opens selected, so "BK" clears it.
     QTest::mouseClick(keys.last(), Qt::LeftButton);
-    EXPECT_EQ(dialog.amountField()->text(), QStringLiteral("12.0"));
+    EXPECT_EQ(dialog.amountField()->text(), QString());
     EXPECT_EQ(keypadKeys(&dialog).size(), 12) << "a key keeps the keypad";
 
     dialog.vendorField()->setFocus();
     EXPECT_TRUE(keypadKeys(&dialog).isEmpty());
+}
+
+TEST_F(ExpenseEditorDialogTest, TheKeypadTypesOverTheAmountTheEditorOpensWith)
+{
+    struct Case {
+        std::int32_t whole;
+        std::int32_t hundredths;
+        std::vector<const char*> keys;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {0, 0, {"keypadKey2", "keypadKey5"}, "25"},
+        {13, 50, {"keypadKey1"}, "1"},
+        {13, 50, {"keypadKeyBackspace", "keypadKey9"}, "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.whole << "." << c.hundredths);
+        ExpenseEditorDialog& dialog = open(store(MakeRecord(9, u"Kiosk"_qs, 2026, 12, 1, c.whole, c.hundredths)));
+        QLineEdit* amount = dialog.amountField();
+        ASSERT_EQ(amount->selectedText(), amount->text()) << "the amount opens selected";
+        for (const char* key : c.keys)
+            press(&dialog, key);
+        EXPECT_EQ(amount->text(), QLatin1String(c.typed));
+        EXPECT_TRUE(amount->hasFocus());
+    }
 }
 
 TEST_F(ExpenseEditorDialogTest, EachControlAndIconFitsTheWindowAtPhoneAndDesktopSizes)
