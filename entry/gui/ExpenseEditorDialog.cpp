@@ -23,7 +23,6 @@
 #include "platform/UserPrompt.h"
 #include "settings/ValueLists.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -231,15 +230,14 @@ void ExpenseEditorDialog::cancel()
 
 void ExpenseEditorDialog::done(int result)
 {
-    // Escape, like the Cancel key, leaves the expense as it was.
     m_ended = true;
-    QDialog::done(result == QDialog::Rejected ? kCancelResult : result);
+    QDialog::done(result);
 }
 
-void ExpenseEditorDialog::closeEvent(QCloseEvent* event)
+void ExpenseEditorDialog::reject()
 {
-    // Only the soft keys end the editor, so nothing typed is lost to a stray close.
-    event->ignore();
+    // Escape and a close request end here, and nothing else: only the soft keys end the
+    // editor, so nothing typed is lost to a stray key or close.
 }
 
 int ExpenseEditorDialog::iconSize() const

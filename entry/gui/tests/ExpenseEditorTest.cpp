@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTest>
 
 namespace fdx {
 namespace {
@@ -37,6 +38,26 @@ TEST_F(ExpenseEditorTest, CancelLeavesTheRecordAndItsFileAsTheyWere)
     EXPECT_EQ(RecordBytes(record), RecordBytes(before));
     EXPECT_EQ(fileBytes(record.id), fileBefore);
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(ExpenseEditorTest, EscapeAndACloseRequestKeepTheEditorOpenWithItsEdits)
+{
+    ExpenseRecord record = store(MakeRecord(7, u"Hotel"_qs, 2026, 12, 3, 99, 10));
+    RecordingPrompt prompt;
+    const HRESULT result = run(record, [](ExpenseEditorDialog& dialog) {
+        QTest::mouseClick(dialog.vendorField(), Qt::LeftButton);
+        dialog.vendorField()->selectAll();
+        QTest::keyClicks(dialog.vendorField(), u"Harbour Hotel"_qs);
+        QTest::keyClick(dialog.vendorField(), Qt::Key_Escape);
+        EXPECT_TRUE(dialog.isVisible()) << "Escape";
+        EXPECT_FALSE(dialog.close());
+        EXPECT_TRUE(dialog.isVisible()) << "close request";
+        EXPECT_EQ(dialog.vendorField()->text(), u"Harbour Hotel"_qs);
+        press(&dialog, "submitKey");
+    });
+    EXPECT_EQ(result, S_OK);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(RecordText(stored(record.id).vendor), u"Harbour Hotel"_qs);
 }
 
 TEST_F(ExpenseEditorTest, SubmitStoresTheRecordAndRemembersTheFieldTexts)
