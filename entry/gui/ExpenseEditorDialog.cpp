@@ -219,8 +219,9 @@ void ExpenseEditorDialog::setReceiptButtonState(ReceiptButtonState state)
 
 void ExpenseEditorDialog::submit()
 {
-    if (SUCCEEDED(SaveEditorFields(m_context, *this)))
-        done(kSubmitResult);
+    if (FAILED(SaveEditorFields(m_context, *this)) || FAILED(removeReceiptIfAsked()))
+        return;
+    done(kSubmitResult);
 }
 
 void ExpenseEditorDialog::cancel()
@@ -353,13 +354,23 @@ void ExpenseEditorDialog::receiptClicked()
 
 void ExpenseEditorDialog::deleteReceipt()
 {
+    // Only shown as removed: Cancel must leave the stored receipt where it is.
+    m_receiptRemoved = true;
+    setReceiptButtonState(ReceiptButtonState::ReceiptNone);
+}
+
+HRESULT ExpenseEditorDialog::removeReceiptIfAsked()
+{
+    if (!m_receiptRemoved)
+        return S_OK;
     if (FAILED(ReplaceReceiptImage(m_context.record.id, nullptr, 0))) {
         CurrentPrompt().showMessage(
             QString::fromUtf16(kDeleteReceiptFailedText), QString::fromUtf16(kDeleteReceiptTitle), PromptIcon::Error);
-        return;
+        return E_FAIL;
     }
+    m_receiptRemoved = false;
     m_context.record.receiptLength = 0;
-    setReceiptButtonState(ReceiptButtonState::ReceiptNone);
+    return S_OK;
 }
 
 void ExpenseEditorDialog::startThumbnailLoad()

@@ -76,6 +76,8 @@ private:
     void openHoldMenu(QPoint globalPos);
     void receiptClicked();
     void deleteReceipt();
+    // Submit's last step: the receipt the red "X" removed leaves the stored record.
+    HRESULT removeReceiptIfAsked();
     void startThumbnailLoad();
     void thumbnailLoaded(const ReceiptThumbnail& thumbnail);
 
@@ -92,6 +94,8 @@ private:
     SoftKeyBar* m_keys;
     FieldHelpBalloon* m_help;
     bool m_ended = false;
+    // The red "X" was tapped; the stored receipt stays until Submit.
+    bool m_receiptRemoved = false;
     // Last member: destroyed first, so a running load is waited for while the rest is whole.
     ReceiptThumbnailLoader m_loader;
 };
