@@ -46,7 +46,7 @@ std::unique_ptr<SettingsSheet> MakePdfReportSheet(QWidget* parent)
     pages.push_back({Tr("Fonts"), {}, [] { return new PdfFontsPage; }});
     pages.push_back({Tr("Paths"), {}, [] {
                          return new OutputPathPage(Tr("PDF Output Path:"), QStringLiteral("pdfOutputPathEdit"),
-                                                   SettingId::PDFOutputFilename, {SettingId::PDFOutputFilename});
+                                                   SettingId::PDFOutputFilename);
                      }});
     return std::make_unique<SettingsSheet>(parent, std::move(pages), 0);
 }

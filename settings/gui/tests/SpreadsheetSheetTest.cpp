@@ -103,19 +103,57 @@ TEST_F(SpreadsheetSheetTest, DetailsStoresItsBox)
     EXPECT_EQ(Number(SettingId::XLSXSummaryShowReceipts), 0u);
 }
 
-TEST_F(SpreadsheetSheetTest, PathIsStoredForTheChartsAndTheData)
+TEST_F(SpreadsheetSheetTest, PathsShowTheDataWorkbookAndTheChartsBesideIt)
 {
-    ASSERT_GE(WriteText(SettingId::XLSXExportChartPathAndFilename, u"/old/Chart.XLSX"), 0);
     open(Paths);
     QLineEdit* path = find<QLineEdit>("xlsxOutputPathEdit");
+    QLineEdit* charts = find<QLineEdit>("xlsxChartPathEdit");
     EXPECT_EQ(path->text(), documentsFolder() + QStringLiteral("/ExpenseData.XLSX"));
     EXPECT_EQ(path->maxLength(), 259);
-    path->clear();
-    QTest::keyClicks(path, QStringLiteral("/media/card/Report.XLSX"));
+    EXPECT_EQ(charts->text(), documentsFolder() + QStringLiteral("/ExpenseChart.XLSX"));
+    EXPECT_TRUE(charts->isReadOnly());
+    retype(path, QStringLiteral("/media/card/Report.XLSX"));
+    EXPECT_EQ(charts->text(), QStringLiteral("/media/card/ExpenseChart.XLSX"));
+}
+
+TEST_F(SpreadsheetSheetTest, PathIsStoredForTheDataAndTheChartsGoBesideIt)
+{
+    struct Case {
+        QString typed;
+        QString data;
+        QString charts;
+    };
+    const QString docs = documentsFolder();
+    const Case cases[] = {
+        {"/media/card/Report.XLSX", "/media/card/Report.XLSX", "/media/card/ExpenseChart.XLSX"},
+        {"/media/card/", "/media/card/", "/media/card/ExpenseChart.XLSX"},
+        {"Report.XLSX", "Report.XLSX", "ExpenseChart.XLSX"},
+        // Both stored empty, both read back as their defaults.
+        {"", docs + "/ExpenseData.XLSX", docs + "/ExpenseChart.XLSX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // As the page used to leave them: the charts on top of the data workbook.
+        ASSERT_GE(WriteText(SettingId::XLSXExportDataPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+        ASSERT_GE(WriteText(SettingId::XLSXExportChartPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+        open(Paths);
+        retype(find<QLineEdit>("xlsxOutputPathEdit"), c.typed);
+        close();
+        EXPECT_EQ(Text(SettingId::XLSXExportDataPathAndFilename), c.data);
+        EXPECT_EQ(Text(SettingId::XLSXExportChartPathAndFilename), c.charts);
+        EXPECT_FALSE(Stored(SettingId::XLSXSummaryShowReceipts)) << "a page never shown stores nothing";
+    }
+}
+
+TEST_F(SpreadsheetSheetTest, VisitingThePathsPageMovesChartsOffTheDataWorkbook)
+{
+    ASSERT_GE(WriteText(SettingId::XLSXExportDataPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+    ASSERT_GE(WriteText(SettingId::XLSXExportChartPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+    open(Paths);
+    EXPECT_EQ(find<QLineEdit>("xlsxChartPathEdit")->text(), QStringLiteral("/old/ExpenseChart.XLSX"));
     close();
-    EXPECT_EQ(Text(SettingId::XLSXExportChartPathAndFilename), QStringLiteral("/media/card/Report.XLSX"));
-    EXPECT_EQ(Text(SettingId::XLSXExportDataPathAndFilename), QStringLiteral("/media/card/Report.XLSX"));
-    EXPECT_FALSE(Stored(SettingId::XLSXSummaryShowReceipts)) << "a page never shown stores nothing";
+    EXPECT_EQ(Text(SettingId::XLSXExportDataPathAndFilename), QStringLiteral("/old/ExpenseData.XLSX"));
+    EXPECT_EQ(Text(SettingId::XLSXExportChartPathAndFilename), QStringLiteral("/old/ExpenseChart.XLSX"));
 }
 
 } // namespace
