@@ -7,12 +7,16 @@
 #include "tests/fixtures/RecordingPrompt.h"
 #include "settings/ValueLists.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 namespace fdx {
 namespace {
@@ -111,6 +115,37 @@ TEST_F(ExpenseEditorTest, ADeclinedConversionKeepsTheEditorOpenWithTheAmountAsTy
     EXPECT_EQ(record.amountHundredths, 50);
     EXPECT_NE(fileBytes(record.id), fileBefore);
     EXPECT_EQ(stored(record.id).amountWhole, 13);
+}
+
+TEST_F(ExpenseEditorTest, ARateSheetClosedWithoutARateStoresNoneAndAsksAgain)
+{
+    ExpenseRecord record = store(MakeRecord(8, u"Pub"_qs, 2026, 12, 5, 4, 0));
+    const QByteArray fileBefore = fileBytes(record.id);
+    RecordingPrompt prompt;
+    prompt.queueAnswer(true);
+    prompt.queueAnswer(false);
+    const HRESULT result = run(record, [&prompt](ExpenseEditorDialog& dialog) {
+        dialog.amountField()->setText(u"5.00"_qs);
+        dialog.currencyBox()->setEditText(u"GBP"_qs);
+        bool sheetShown = false;
+        QTimer::singleShot(0, [&sheetShown] {
+            auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            sheetShown = sheet && sheet->windowTitle() == u"Fendrix Settings"_qs;
+            if (sheet)
+                QTest::mouseClick(sheet->findChild<QPushButton*>(u"doneKey"_qs), Qt::LeftButton);
+        });
+        press(&dialog, "submitKey");
+        EXPECT_TRUE(sheetShown);
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(prompt.shown().size(), 2);
+        for (const RecordingPrompt::Shown& shown : prompt.shown())
+            EXPECT_EQ(shown.title, u"Exchange Rate"_qs);
+        press(&dialog, "cancelKey");
+    });
+    EXPECT_EQ(result, 0);
+    double rate = 0.0;
+    EXPECT_TRUE(FAILED(GetExchangeRate(u"GBP", u"USD", rate))) << "no rate was typed, none is stored";
+    EXPECT_EQ(fileBytes(record.id), fileBefore);
 }
 
 TEST_F(ExpenseEditorTest, AnInvalidAmountKeepsTheEditorOpen)
