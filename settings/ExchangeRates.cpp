@@ -42,6 +42,11 @@ HRESULT SetExchangeRate(QStringView a, QStringView b, QStringView text)
     double rate = 0.0;
     if (!ScanNumber(text, rate))
         return E_FAIL;
+    return StoreExchangeRate(a, b, rate);
+}
+
+HRESULT StoreExchangeRate(QStringView a, QStringView b, double rate)
+{
     RegKey key;
     if (FAILED(OpenSettingsSubkeyPair(a, b, key)))
         return E_FAIL;

@@ -13,4 +13,7 @@ HRESULT GetExchangeRate(QStringView a, QStringView b, double& rate);
 // Reads the text as "%f" does and stores it as the rate A\B.
 HRESULT SetExchangeRate(QStringView a, QStringView b, QStringView text);
 
+// Stores the rate A\B as it is.
+HRESULT StoreExchangeRate(QStringView a, QStringView b, double rate);
+
 } // namespace fdx

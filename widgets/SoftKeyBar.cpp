@@ -1,5 +1,7 @@
 #include "widgets/SoftKeyBar.h"
 
+#include "widgets/CommandProperty.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -25,18 +27,27 @@ SoftKeyBar::SoftKeyBar(QWidget* parent)
     connect(m_right, &QPushButton::clicked, this, &SoftKeyBar::rightPressed);
 }
 
-void SoftKeyBar::setLeftKey(const QString& text, const QString& objectName)
+namespace {
+
+void SetKey(QPushButton* key, const QString& text, const QString& objectName, std::optional<int> command)
 {
-    m_left->setText(text);
-    m_left->setObjectName(objectName);
-    m_left->show();
+    key->setText(text);
+    key->setObjectName(objectName);
+    if (command)
+        SetCommand(key, *command);
+    key->show();
 }
 
-void SoftKeyBar::setRightKey(const QString& text, const QString& objectName)
+} // namespace
+
+void SoftKeyBar::setLeftKey(const QString& text, const QString& objectName, std::optional<int> command)
 {
-    m_right->setText(text);
-    m_right->setObjectName(objectName);
-    m_right->show();
+    SetKey(m_left, text, objectName, command);
+}
+
+void SoftKeyBar::setRightKey(const QString& text, const QString& objectName, std::optional<int> command)
+{
+    SetKey(m_right, text, objectName, command);
 }
 
 } // namespace fdx

@@ -3,20 +3,23 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QPushButton;
 
 namespace fdx {
 
 // The two-key bar at the bottom of the window and of every full-window dialog: a left key
-// ("Cancel", "Quit") and a right key ("Submit", "Menu"). Each key's object name carries the
-// command it stands for, so tests can find it.
+// ("Cancel", "Quit") and a right key ("Submit", "Menu"). Each key gets an object name that
+// says what it is; a key that stands for a numbered command carries that number as its
+// command property.
 class SoftKeyBar : public QWidget {
     Q_OBJECT
 public:
     explicit SoftKeyBar(QWidget* parent = nullptr);
 
-    void setLeftKey(const QString& text, const QString& objectName);
-    void setRightKey(const QString& text, const QString& objectName);
+    void setLeftKey(const QString& text, const QString& objectName, std::optional<int> command = std::nullopt);
+    void setRightKey(const QString& text, const QString& objectName, std::optional<int> command = std::nullopt);
     QPushButton* leftKey() const { return m_left; }
     QPushButton* rightKey() const { return m_right; }
 

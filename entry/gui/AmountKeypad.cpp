@@ -1,5 +1,7 @@
 #include "entry/gui/AmountKeypad.h"
 
+#include "widgets/CommandProperty.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -19,22 +21,23 @@ struct KeypadKey {
     int row;
     int command;
     const char* label;
+    const char* objectName;
     Qt::Key key;
 };
 
 constexpr std::array<KeypadKey, 12> kKeys { {
-    { 0, 0, 175, "1", Qt::Key_1 },
-    { 1, 0, 176, "2", Qt::Key_2 },
-    { 2, 0, 177, "3", Qt::Key_3 },
-    { 0, 1, 178, "4", Qt::Key_4 },
-    { 1, 1, 179, "5", Qt::Key_5 },
-    { 2, 1, 180, "6", Qt::Key_6 },
-    { 0, 2, 181, "7", Qt::Key_7 },
-    { 1, 2, 182, "8", Qt::Key_8 },
-    { 2, 2, 183, "9", Qt::Key_9 },
-    { 0, 3, 184, "0", Qt::Key_0 },
-    { 1, 3, 185, ".", Qt::Key_Period },
-    { 2, 3, 186, "BK", Qt::Key_Backspace },
+    { 0, 0, 175, "1", "keypadKey1", Qt::Key_1 },
+    { 1, 0, 176, "2", "keypadKey2", Qt::Key_2 },
+    { 2, 0, 177, "3", "keypadKey3", Qt::Key_3 },
+    { 0, 1, 178, "4", "keypadKey4", Qt::Key_4 },
+    { 1, 1, 179, "5", "keypadKey5", Qt::Key_5 },
+    { 2, 1, 180, "6", "keypadKey6", Qt::Key_6 },
+    { 0, 2, 181, "7", "keypadKey7", Qt::Key_7 },
+    { 1, 2, 182, "8", "keypadKey8", Qt::Key_8 },
+    { 2, 2, 183, "9", "keypadKey9", Qt::Key_9 },
+    { 0, 3, 184, "0", "keypadKey0", Qt::Key_0 },
+    { 1, 3, 185, ".", "keypadKeyPoint", Qt::Key_Period },
+    { 2, 3, 186, "BK", "keypadKeyBackspace", Qt::Key_Backspace },
 } };
 
 void SendKey(QWidget* target, Qt::Key key, const QString& text)
@@ -103,9 +106,13 @@ void AmountKeypad::create()
     for (std::size_t i = 0; i < kKeys.size(); ++i) {
         const KeypadKey& key = kKeys[i];
         auto* button = new QPushButton(QString::fromLatin1(key.label), m_dialog);
-        button->setObjectName(QString::number(key.command));
+        button->setObjectName(QLatin1String(key.objectName));
+        SetCommand(button, key.command);
         // Enter in the amount field must not press the key that last had the focus.
         button->setAutoDefault(false);
+        // A tap must leave the focus, and with it the selection, in the field: the key's
+        // character then replaces the selection, as a typed one does.
+        button->setFocusPolicy(Qt::NoFocus);
         // One pixel wider and higher than the pitch, so neighbours share their borders.
         button->setGeometry(
             origin.x() + key.column * kColumnStep, origin.y() + key.row * kRowStep, kColumnStep + 1, kRowStep + 1);

@@ -14,7 +14,8 @@ namespace fdx {
 // The numeric keypad under the amount field, for handsets with no hardware keyboard. Its
 // twelve buttons are children of the dialog and exist only while the amount field or one
 // of them has the focus; each key types into the field as the keyboard would, so the
-// field's own filter and length limit apply, and then hands the focus back to the field.
+// field's own filter and length limit apply and a selection is replaced; a tap never takes
+// the focus from the field.
 class AmountKeypad : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,8 @@
 #include "entry/gui/DeleteReceiptButton.h"
 
+#include "entry/gui/EditorCommands.h"
+#include "widgets/CommandProperty.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -14,7 +17,8 @@ const QColor kFace(192, 0, 0);
 DeleteReceiptButton::DeleteReceiptButton(QWidget* parent)
     : QAbstractButton(parent)
 {
-    setObjectName(QStringLiteral("1047"));
+    setObjectName(QStringLiteral("deleteReceiptButton"));
+    SetCommand(this, kDeleteReceiptCommand);
     setText(QStringLiteral("X"));
     setFocusPolicy(Qt::StrongFocus);
 }

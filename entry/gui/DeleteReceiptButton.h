@@ -4,7 +4,8 @@
 
 namespace fdx {
 
-// The small red "X" at the receipt's corner that removes the stored receipt.
+// The small red "X" at the receipt's corner: the receipt is shown as removed at once and
+// leaves the stored record when the editor is submitted.
 class DeleteReceiptButton : public QAbstractButton {
     Q_OBJECT
 public:

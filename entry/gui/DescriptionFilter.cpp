@@ -1,6 +1,8 @@
 #include "entry/gui/DescriptionFilter.h"
 
+#include "entry/gui/EditorCommands.h"
 #include "entry/gui/NameCommands.h"
+#include "widgets/CommandProperty.h"
 #include "widgets/TapAndHold.h"
 
 #include <QApplication>
@@ -23,13 +25,11 @@ namespace {
 // The description holds at most this many characters, so a cut never takes more.
 constexpr int kMaxCutChars = 250;
 
-constexpr int kPasteCommand = 221;
-constexpr int kCutCommand = 222;
-
-QAction* AddCommand(QMenu* menu, const QString& text, int command, bool enabled)
+QAction* AddCommand(QMenu* menu, const QString& text, const char* objectName, int command, bool enabled)
 {
     QAction* action = menu->addAction(text);
-    action->setObjectName(QString::number(command));
+    action->setObjectName(QLatin1String(objectName));
+    SetCommand(action, command);
     action->setEnabled(enabled);
     return action;
 }
@@ -116,9 +116,9 @@ void DescriptionFilter::openHoldMenu(const QPoint& globalPos)
     menu->setObjectName(QStringLiteral("holdMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     AddNameCommands(menu);
-    connect(
-        AddCommand(menu, tr("Paste"), kPasteCommand, ClipboardHasText()), &QAction::triggered, this, &DescriptionFilter::paste);
-    connect(AddCommand(menu, tr("Cut"), kCutCommand, m_saved.end - m_saved.start > 0), &QAction::triggered, this,
+    connect(AddCommand(menu, tr("Paste"), "pasteAction", kPasteCommand, ClipboardHasText()), &QAction::triggered, this,
+        &DescriptionFilter::paste);
+    connect(AddCommand(menu, tr("Cut"), "cutAction", kCutCommand, m_saved.end - m_saved.start > 0), &QAction::triggered, this,
         &DescriptionFilter::cut);
     menu->popup(globalPos);
 }

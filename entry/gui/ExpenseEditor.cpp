@@ -55,8 +55,8 @@ HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* pare
     if (g_openContext == &context)
         g_openContext = nullptr;
 
-    // A receipt is removed from the stored record at once, so the caller's copy follows
-    // the file whichever key ended the editor.
+    // A receipt the editor adds is stored at once, so the caller's copy follows the file
+    // whichever key ended the editor.
     record.receiptLength = context.record.receiptLength;
     if (result != ExpenseEditorDialog::kSubmitResult)
         return 0;

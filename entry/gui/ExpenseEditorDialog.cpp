@@ -18,11 +18,11 @@
 #include "core/RecordFile.h"
 #include "entry/gui/SaveEditorFields.h"
 #include "widgets/SoftKeyBar.h"
+#include "widgets/SoftKeyCommands.h"
 #include "platform/SystemTime.h"
 #include "platform/UserPrompt.h"
 #include "settings/ValueLists.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -82,28 +82,28 @@ ExpenseEditorDialog::ExpenseEditorDialog(EditorContext& context, QWidget* parent
     , m_vendor(new QLineEdit(this))
     , m_date(new QDateEdit(this))
     , m_amount(new QLineEdit(this))
-    , m_currency(MakeEditableBox(this, "171", kCurrencyLimit))
-    , m_fieldOne(MakeEditableBox(this, "169", kTextFieldLimit))
-    , m_fieldTwo(MakeEditableBox(this, "170", kTextFieldLimit))
+    , m_currency(MakeEditableBox(this, "currencyBox", kCurrencyLimit))
+    , m_fieldOne(MakeEditableBox(this, "fieldOneBox", kTextFieldLimit))
+    , m_fieldTwo(MakeEditableBox(this, "fieldTwoBox", kTextFieldLimit))
     , m_description(new QPlainTextEdit(this))
     , m_delete(new DeleteReceiptButton(this))
     , m_receipt(new ReceiptButton(this))
     , m_keys(new SoftKeyBar(this))
     , m_help(new FieldHelpBalloon(this))
 {
-    setObjectName(QStringLiteral("5011"));
+    setObjectName(QStringLiteral("expenseEditor"));
     setWindowTitle(QString::fromUtf16(kEditorTitle));
     setModal(true);
 
-    m_vendor->setObjectName(QStringLiteral("5026"));
+    m_vendor->setObjectName(QStringLiteral("vendorEdit"));
     m_vendor->setMaxLength(kTextFieldLimit);
-    m_date->setObjectName(QStringLiteral("152"));
+    m_date->setObjectName(QStringLiteral("dateEdit"));
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(QStringLiteral("MM/dd/yyyy"));
-    m_amount->setObjectName(QStringLiteral("5028"));
+    m_amount->setObjectName(QStringLiteral("amountEdit"));
     m_amount->setAlignment(Qt::AlignRight);
     SetUpAmountField(m_amount);
-    m_description->setObjectName(QStringLiteral("168"));
+    m_description->setObjectName(QStringLiteral("descriptionEdit"));
     m_description->setTabChangesFocus(true);
     LimitDescriptionLength(m_description, kDescriptionLimit);
     m_delete->hide();
@@ -120,8 +120,8 @@ ExpenseEditorDialog::ExpenseEditorDialog(EditorContext& context, QWidget* parent
     setTabOrder(m_description, m_delete);
     setTabOrder(m_delete, m_receipt);
 
-    m_keys->setLeftKey(tr("Cancel"), QStringLiteral("40003"));
-    m_keys->setRightKey(tr("Submit"), QStringLiteral("114"));
+    m_keys->setLeftKey(tr("Cancel"), QStringLiteral("cancelKey"), kCancelCommand);
+    m_keys->setRightKey(tr("Submit"), QStringLiteral("submitKey"), kSubmitCommand);
     connect(m_keys, &SoftKeyBar::leftPressed, this, &ExpenseEditorDialog::cancel);
     connect(m_keys, &SoftKeyBar::rightPressed, this, &ExpenseEditorDialog::submit);
     connect(m_receipt, &QAbstractButton::clicked, this, &ExpenseEditorDialog::receiptClicked);
@@ -219,8 +219,9 @@ void ExpenseEditorDialog::setReceiptButtonState(ReceiptButtonState state)
 
 void ExpenseEditorDialog::submit()
 {
-    if (SUCCEEDED(SaveEditorFields(m_context, *this)))
-        done(kSubmitResult);
+    if (FAILED(SaveEditorFields(m_context, *this)) || FAILED(removeReceiptIfAsked()))
+        return;
+    done(kSubmitResult);
 }
 
 void ExpenseEditorDialog::cancel()
@@ -230,15 +231,14 @@ void ExpenseEditorDialog::cancel()
 
 void ExpenseEditorDialog::done(int result)
 {
-    // Escape, like the Cancel key, leaves the expense as it was.
     m_ended = true;
-    QDialog::done(result == QDialog::Rejected ? kCancelResult : result);
+    QDialog::done(result);
 }
 
-void ExpenseEditorDialog::closeEvent(QCloseEvent* event)
+void ExpenseEditorDialog::reject()
 {
-    // Only the soft keys end the editor, so nothing typed is lost to a stray close.
-    event->ignore();
+    // Escape and a close request end here, and nothing else: only the soft keys end the
+    // editor, so nothing typed is lost to a stray key or close.
 }
 
 int ExpenseEditorDialog::iconSize() const
@@ -354,13 +354,23 @@ void ExpenseEditorDialog::receiptClicked()
 
 void ExpenseEditorDialog::deleteReceipt()
 {
+    // Only shown as removed: Cancel must leave the stored receipt where it is.
+    m_receiptRemoved = true;
+    setReceiptButtonState(ReceiptButtonState::ReceiptNone);
+}
+
+HRESULT ExpenseEditorDialog::removeReceiptIfAsked()
+{
+    if (!m_receiptRemoved)
+        return S_OK;
     if (FAILED(ReplaceReceiptImage(m_context.record.id, nullptr, 0))) {
         CurrentPrompt().showMessage(
             QString::fromUtf16(kDeleteReceiptFailedText), QString::fromUtf16(kDeleteReceiptTitle), PromptIcon::Error);
-        return;
+        return E_FAIL;
     }
+    m_receiptRemoved = false;
     m_context.record.receiptLength = 0;
-    setReceiptButtonState(ReceiptButtonState::ReceiptNone);
+    return S_OK;
 }
 
 void ExpenseEditorDialog::startThumbnailLoad()

@@ -19,7 +19,8 @@ class SoftKeyBar;
 
 // The editor of one expense, "Fendrix Expense": it fills the parent's window, shows the
 // context's working record and saves into it. Submit ends it with kSubmitResult once the
-// fields pass the save checks; Cancel ends it with kCancelResult.
+// fields pass the save checks; Cancel ends it with kCancelResult. Nothing else ends it:
+// Escape and close requests are ignored.
 class ExpenseEditorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -49,6 +50,7 @@ public:
     void cancel();
 
     void done(int result) override;
+    void reject() override;
 
     QLineEdit* vendorField() const { return m_vendor; }
     QDateEdit* dateField() const { return m_date; }
@@ -67,7 +69,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void layoutControls();
@@ -75,6 +76,8 @@ private:
     void openHoldMenu(QPoint globalPos);
     void receiptClicked();
     void deleteReceipt();
+    // Submit's last step: the receipt the red "X" removed leaves the stored record.
+    HRESULT removeReceiptIfAsked();
     void startThumbnailLoad();
     void thumbnailLoaded(const ReceiptThumbnail& thumbnail);
 
@@ -91,6 +94,8 @@ private:
     SoftKeyBar* m_keys;
     FieldHelpBalloon* m_help;
     bool m_ended = false;
+    // The red "X" was tapped; the stored receipt stays until Submit.
+    bool m_receiptRemoved = false;
     // Last member: destroyed first, so a running load is waited for while the rest is whole.
     ReceiptThumbnailLoader m_loader;
 };

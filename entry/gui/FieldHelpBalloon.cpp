@@ -1,6 +1,8 @@
 #include "entry/gui/FieldHelpBalloon.h"
 
+#include "entry/gui/EditorCommands.h"
 #include "entry/gui/FieldHelpTexts.h"
+#include "widgets/CommandProperty.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -33,9 +35,9 @@ FieldHelpBalloon::FieldHelpBalloon(QWidget* parent)
     m_body->setObjectName(QStringLiteral("fieldHelpText"));
     m_body->setTextFormat(Qt::RichText);
     m_body->setWordWrap(true);
-    // Command 1025 is handled by nobody: the key only closes the balloon.
     auto* dismiss = new QPushButton(QString::fromUtf16(kDismissKeyText), this);
-    dismiss->setObjectName(QStringLiteral("1025"));
+    dismiss->setObjectName(QStringLiteral("dismissKey"));
+    SetCommand(dismiss, kDismissHelpCommand);
     dismiss->setAutoDefault(false);
     connect(dismiss, &QPushButton::clicked, this, &QWidget::hide);
 

@@ -1,5 +1,7 @@
 #include "entry/gui/ReceiptButton.h"
 
+#include "entry/gui/EditorCommands.h"
+#include "widgets/CommandProperty.h"
 #include "widgets/ProgramPictures.h"
 
 #include <QPainter>
@@ -28,7 +30,8 @@ ProgramPicture PictureOf(ReceiptButtonState state)
 ReceiptButton::ReceiptButton(QWidget* parent)
     : QAbstractButton(parent)
 {
-    setObjectName(QStringLiteral("1046"));
+    setObjectName(QStringLiteral("receiptButton"));
+    SetCommand(this, kReceiptCommand);
     setFocusPolicy(Qt::StrongFocus);
 }
 

@@ -2,6 +2,7 @@
 
 #include "settings/gui/ColorSwatch.h"
 #include "widgets/SoftKeyBar.h"
+#include "widgets/SoftKeyCommands.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -23,9 +24,9 @@ struct Component {
 };
 
 constexpr Component kComponents[3] = {
-    {"R:", "SliderRed", "editR1027", 0},
-    {"G:", "SliderGreen", "editG1028", 8},
-    {"B:", "SliderBlue", "editB1029", 16},
+    {"R:", "SliderRed", "redEdit", 0},
+    {"G:", "SliderGreen", "greenEdit", 8},
+    {"B:", "SliderBlue", "blueEdit", 16},
 };
 
 constexpr int kPageStep = 16;
@@ -57,7 +58,7 @@ ColorPicker::ColorPicker(QWidget* parent, std::uint32_t color)
     , m_preview(new QWidget)
 {
     setWindowTitle(tr("Color Picker"));
-    setObjectName(QStringLiteral("colorPicker5016"));
+    setObjectName(QStringLiteral("colorPicker"));
     setModal(true);
 
     auto* controls = new QGridLayout;
@@ -93,8 +94,8 @@ ColorPicker::ColorPicker(QWidget* parent, std::uint32_t color)
     showColor();
 
     auto* keys = new SoftKeyBar(this);
-    keys->setLeftKey(tr("Cancel"), QStringLiteral("40003"));
-    keys->setRightKey(tr("Submit"), QStringLiteral("114"));
+    keys->setLeftKey(tr("Cancel"), QStringLiteral("cancelKey"), kCancelCommand);
+    keys->setRightKey(tr("Submit"), QStringLiteral("submitKey"), kSubmitCommand);
     connect(keys, &SoftKeyBar::leftPressed, this, &QDialog::reject);
     connect(keys, &SoftKeyBar::rightPressed, this, &ColorPicker::submit);
 

@@ -39,13 +39,13 @@ CompanyPage::CompanyPage(QWidget* parent)
     , m_address(new QPlainTextEdit)
     , m_logo(new QLineEdit)
 {
-    m_name->setObjectName(QStringLiteral("companyName1028"));
+    m_name->setObjectName(QStringLiteral("companyNameEdit"));
     m_name->setMaxLength(kMaxText);
-    m_address->setObjectName(QStringLiteral("address1030"));
+    m_address->setObjectName(QStringLiteral("addressEdit"));
     // Enter stays in the edit and starts a new line; Tab moves on to the next control.
     m_address->setTabChangesFocus(true);
     m_address->setMinimumHeight(m_address->fontMetrics().lineSpacing() * 4);
-    m_logo->setObjectName(QStringLiteral("logo1027"));
+    m_logo->setObjectName(QStringLiteral("logoEdit"));
     m_logo->setMaxLength(kMaxText);
 
     PageColumn column(this);
@@ -54,7 +54,7 @@ CompanyPage::CompanyPage(QWidget* parent)
     auto* logoRow = new QHBoxLayout;
     logoRow->addWidget(new QLabel(tr("Logo (1000x300):")), 1);
     auto* browse = new QPushButton(tr("Browse"));
-    browse->setObjectName(QStringLiteral("browse5024"));
+    browse->setObjectName(QStringLiteral("browseButton"));
     logoRow->addWidget(browse);
     column.addLayout(logoRow);
     column.addWidget(m_logo);

@@ -15,6 +15,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace fdx {
@@ -22,20 +23,35 @@ namespace {
 
 // A currency is named by its three-letter code; anything after it is ignored.
 constexpr int kCodeLength = 3;
-// Only this much of a rate edit counts, when it is read and when the reciprocal is written.
+// Only this much of a rate edit counts while it is typed into.
 constexpr int kRateChars = 9;
-// The most of a rate edit that is stored.
+// The most of a typed rate that is stored.
 constexpr int kStoredRateChars = 19;
+// A rate is shown with three decimals, and with more where it is below 1, so that it keeps
+// this many significant digits: 1/149.25 is 0.006700, not 0.007.
+constexpr int kSignificantDigits = 4;
+constexpr int kLeastDecimals = 3;
 
 // Rates always print with a point, whatever the user's locale.
 QString RateText(double rate)
 {
-    return QString::number(rate, 'f', 3);
+    int decimals = kLeastDecimals;
+    if (rate != 0.0 && std::isfinite(rate)) {
+        const int leadingDigit = static_cast<int>(std::floor(std::log10(std::fabs(rate))));
+        decimals = std::max(kLeastDecimals, kSignificantDigits - 1 - leadingDigit);
+    }
+    return QString::number(rate, 'f', decimals);
+}
+
+// What one unit of the other currency is worth: 0 for a rate of 0 or no number.
+double Reciprocal(double rate)
+{
+    return rate == 0.0 || std::isnan(rate) ? 0.0 : 1.0 / rate;
 }
 
 QString Sentence(const QString& from, const QString& rate, const QString& to)
 {
-    return QObject::tr("Each %1 is worth %2 %3.").arg(from, rate.left(kRateChars), to);
+    return QObject::tr("Each %1 is worth %2 %3.").arg(from, rate, to);
 }
 
 QLineEdit* MakeRateEdit(const char* objectName, QObject* parent)
@@ -70,18 +86,18 @@ ExchangeRatePage::ExchangeRatePage(QStringView currency, QWidget* parent)
     : SettingsPage(parent)
     , m_home(HomeCurrencyCode().left(kCodeLength))
     , m_foreign(currency.left(kCodeLength).toString())
-    , m_homeHeading(MakeLabel("homeHeading1055", Qt::AlignCenter))
+    , m_homeHeading(MakeLabel("homeHeadingLabel", Qt::AlignCenter))
     , m_foreignChoice(new QComboBox)
-    , m_homeRow(MakeLabel("homeRow1054", Qt::AlignRight | Qt::AlignVCenter))
-    , m_homeOne(MakeFixedOne("homeOne1051"))
-    , m_foreignPerHome(MakeRateEdit("foreignPerHome1052", this))
-    , m_foreignRow(MakeLabel("foreignRow1056", Qt::AlignRight | Qt::AlignVCenter))
-    , m_homePerForeign(MakeRateEdit("homePerForeign1050", this))
-    , m_foreignOne(MakeFixedOne("foreignOne1053"))
-    , m_homeSentence(MakeLabel("homeSentence1048", Qt::AlignLeft | Qt::AlignVCenter))
-    , m_foreignSentence(MakeLabel("foreignSentence1049", Qt::AlignLeft | Qt::AlignVCenter))
+    , m_homeRow(MakeLabel("homeRowLabel", Qt::AlignRight | Qt::AlignVCenter))
+    , m_homeOne(MakeFixedOne("homeOneEdit"))
+    , m_foreignPerHome(MakeRateEdit("foreignPerHomeEdit", this))
+    , m_foreignRow(MakeLabel("foreignRowLabel", Qt::AlignRight | Qt::AlignVCenter))
+    , m_homePerForeign(MakeRateEdit("homePerForeignEdit", this))
+    , m_foreignOne(MakeFixedOne("foreignOneEdit"))
+    , m_homeSentence(MakeLabel("homeSentenceLabel", Qt::AlignLeft | Qt::AlignVCenter))
+    , m_foreignSentence(MakeLabel("foreignSentenceLabel", Qt::AlignLeft | Qt::AlignVCenter))
 {
-    m_foreignChoice->setObjectName(QStringLiteral("foreignChoice1047"));
+    m_foreignChoice->setObjectName(QStringLiteral("foreignCurrencyBox"));
     QStringList codes;
     for (std::size_t i = 0; i < kCurrencyCodeCount; ++i)
         codes.append(QString::fromUtf16(CurrencyCodes[i].code));
@@ -122,6 +138,9 @@ ExchangeRatePage::ExchangeRatePage(QStringView currency, QWidget* parent)
 
     connect(m_foreignPerHome, &QLineEdit::textChanged, this, [this] { rateEdited(m_foreignPerHome, m_homePerForeign); });
     connect(m_homePerForeign, &QLineEdit::textChanged, this, [this] { rateEdited(m_homePerForeign, m_foreignPerHome); });
+    // Only what the user types is stored; the page's own texts are not.
+    connect(m_foreignPerHome, &QLineEdit::textEdited, this, [this] { m_typed = m_foreignPerHome; });
+    connect(m_homePerForeign, &QLineEdit::textEdited, this, [this] { m_typed = m_homePerForeign; });
     connect(m_foreignChoice, &QComboBox::activated, this, &ExchangeRatePage::foreignChosen);
 }
 
@@ -147,25 +166,53 @@ void ExchangeRatePage::save()
         return;
     if (FAILED(WriteText(SettingId::RecentForeignCurrency, m_foreign)))
         return;
-    const QString foreignPerHome = m_foreignPerHome->text().left(kStoredRateChars);
-    const QString homePerForeign = m_homePerForeign->text().left(kStoredRateChars);
-    if (foreignPerHome.isEmpty() || homePerForeign.isEmpty())
+    // A pair the user did not type a rate for keeps what it had, stored or not.
+    if (!m_typed || m_foreignPerHome->text().isEmpty() || m_homePerForeign->text().isEmpty())
         return;
-    if (FAILED(SetExchangeRate(m_home, m_foreign, foreignPerHome)))
+    double typed = 0.0;
+    if (!ScanNumber(QStringView(m_typed->text()).left(kStoredRateChars), typed))
         return;
-    SetExchangeRate(m_foreign, m_home, homePerForeign);
+    // The other direction is the reciprocal of the rate as typed, not of the rounded text
+    // the page shows for it.
+    const bool typedPerHome = m_typed == m_foreignPerHome;
+    const double foreignPerHome = typedPerHome ? typed : Reciprocal(typed);
+    const double homePerForeign = typedPerHome ? Reciprocal(typed) : typed;
+    if (FAILED(StoreExchangeRate(m_home, m_foreign, foreignPerHome)))
+        return;
+    StoreExchangeRate(m_foreign, m_home, homePerForeign);
 }
 
 void ExchangeRatePage::loadRates()
 {
+    m_typed = nullptr;
     double foreignPerHome = 0.0;
     double homePerForeign = 0.0;
-    const bool found = SUCCEEDED(GetExchangeRate(m_home, m_foreign, foreignPerHome)) &&
-                       SUCCEEDED(GetExchangeRate(m_foreign, m_home, homePerForeign));
-    // Each text raises its reciprocal in the other edit, so the second one shown wins
-    // where the two stored rates are not each other's reciprocal.
-    m_foreignPerHome->setText(found ? RateText(foreignPerHome) : RateText(1.0));
-    m_homePerForeign->setText(found ? RateText(homePerForeign) : RateText(1.0));
+    if (FAILED(GetExchangeRate(m_home, m_foreign, foreignPerHome))
+        || FAILED(GetExchangeRate(m_foreign, m_home, homePerForeign))) {
+        // No rate is made up for a pair that has none: the user types one or leaves it.
+        showRates(nullptr, 0.0);
+        return;
+    }
+    // Each rate shows its reciprocal in the other edit, so the second one wins where the
+    // two stored rates are not each other's reciprocal.
+    showRates(m_foreignPerHome, foreignPerHome);
+    showRates(m_homePerForeign, homePerForeign);
+}
+
+void ExchangeRatePage::showRates(QLineEdit* edit, double rate)
+{
+    m_updating.exchange(true);
+    if (edit) {
+        edit->setText(RateText(rate));
+        (edit == m_foreignPerHome ? m_homePerForeign : m_foreignPerHome)->setText(RateText(Reciprocal(rate)));
+        showSentences();
+    } else {
+        m_foreignPerHome->clear();
+        m_homePerForeign->clear();
+        m_homeSentence->clear();
+        m_foreignSentence->clear();
+    }
+    m_updating.exchange(false);
 }
 
 void ExchangeRatePage::rateEdited(QLineEdit* changed, QLineEdit* other)
@@ -177,8 +224,7 @@ void ExchangeRatePage::rateEdited(QLineEdit* changed, QLineEdit* other)
     double value = 0.0;
     // An empty edit, or one that does not start with a number, leaves the rest as it is.
     if (ScanNumber(QStringView(text).left(kRateChars), value)) {
-        const double reciprocal = value == 0.0 || std::isnan(value) ? 0.0 : 1.0 / value;
-        other->setText(RateText(reciprocal).left(kRateChars));
+        other->setText(RateText(Reciprocal(value)));
         showSentences();
     }
     m_updating.exchange(false);

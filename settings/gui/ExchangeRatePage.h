@@ -13,6 +13,8 @@ class QLineEdit;
 namespace fdx {
 
 // The two exchange rates between the home currency and one foreign currency, each way.
+// Closing the page, or choosing another currency, stores a pair only when the user typed
+// a rate for it: the typed rate one way and its reciprocal the other.
 class ExchangeRatePage : public SettingsPage {
     Q_OBJECT
 public:
@@ -24,6 +26,8 @@ public:
 
 private:
     void loadRates();
+    // Shows `rate` in `edit` and its reciprocal in the other edit; a null edit empties both.
+    void showRates(QLineEdit* edit, double rate);
     void rateEdited(QLineEdit* changed, QLineEdit* other);
     void showSentences();
     void foreignChosen(int index);
@@ -40,6 +44,8 @@ private:
     QLineEdit* m_foreignOne;
     QLabel* m_homeSentence;
     QLabel* m_foreignSentence;
+    // The rate edit the user last typed into on the pair shown, null while none.
+    QLineEdit* m_typed = nullptr;
     // Writing the reciprocal into the other edit raises that edit's change in turn; the
     // guard keeps the page from answering its own write.
     std::atomic<bool> m_updating{false};

@@ -1,6 +1,7 @@
 #include "settings/gui/FieldListPage.h"
 
 #include "settings/SettingsStore.h"
+#include "widgets/CommandProperty.h"
 #include "widgets/TapAndHold.h"
 #include "platform/UserPrompt.h"
 #include "settings/ValueLists.h"
@@ -22,19 +23,30 @@ struct FieldInfo {
     const char* nameEdit;
     const char* options;
     const char* remove;
+    int removeCommand;
 };
 
 const FieldInfo& InfoOf(UserField field)
 {
-    static const FieldInfo field1{SettingId::ExpenseField1Name, kCategoriesList, ReadCategories, "fieldName281", "options240",
-                                  "removeItem242"};
-    static const FieldInfo field2{SettingId::ExpenseField2Name, kTypesList, ReadTypes, "fieldName282", "options241",
-                                  "removeItem243"};
+    static const FieldInfo field1{SettingId::ExpenseField1Name, kCategoriesList, ReadCategories, "field1NameEdit",
+                                  "field1OptionsMenu", "field1RemoveItemAction", 242};
+    static const FieldInfo field2{SettingId::ExpenseField2Name, kTypesList, ReadTypes, "field2NameEdit", "field2OptionsMenu",
+                                  "field2RemoveItemAction", 243};
     return field == UserField::Field1 ? field1 : field2;
 }
 
 // A removed entry is looked up by at most this much of its text.
 constexpr int kRemovedTextChars = 250;
+
+constexpr int kNewItemCommand = 252;
+constexpr int kMoveUpCommand = 250;
+constexpr int kMoveDownCommand = 251;
+
+void Name(QAction* action, const char* objectName, int command)
+{
+    action->setObjectName(QLatin1String(objectName));
+    SetCommand(action, command);
+}
 
 QListWidgetItem* MakeItem(const QString& text)
 {
@@ -54,7 +66,7 @@ FieldListPage::FieldListPage(UserField field, QWidget* parent)
 {
     const FieldInfo& info = InfoOf(field);
     m_name->setObjectName(QLatin1String(info.nameEdit));
-    m_list->setObjectName(QStringLiteral("valueList238"));
+    m_list->setObjectName(QStringLiteral("valueList"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows tall enough to be picked with a finger.
     m_list->setSpacing(m_list->fontMetrics().height() / 4);
@@ -64,10 +76,10 @@ FieldListPage::FieldListPage(UserField field, QWidget* parent)
     m_list->viewport()->installEventFilter(this);
 
     m_options->setObjectName(QLatin1String(info.options));
-    m_options->addAction(tr("Remove Item"), this, &FieldListPage::removeItem)->setObjectName(QLatin1String(info.remove));
-    m_options->addAction(tr("New Item"), this, &FieldListPage::newItem)->setObjectName(QStringLiteral("newItem252"));
-    m_options->addAction(tr("Move Up"), this, [this] { moveSelected(-1); })->setObjectName(QStringLiteral("moveUp250"));
-    m_options->addAction(tr("Move Down"), this, [this] { moveSelected(1); })->setObjectName(QStringLiteral("moveDown251"));
+    Name(m_options->addAction(tr("Remove Item"), this, &FieldListPage::removeItem), info.remove, info.removeCommand);
+    Name(m_options->addAction(tr("New Item"), this, &FieldListPage::newItem), "newItemAction", kNewItemCommand);
+    Name(m_options->addAction(tr("Move Up"), this, [this] { moveSelected(-1); }), "moveUpAction", kMoveUpCommand);
+    Name(m_options->addAction(tr("Move Down"), this, [this] { moveSelected(1); }), "moveDownAction", kMoveDownCommand);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_name);

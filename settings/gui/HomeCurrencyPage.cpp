@@ -39,17 +39,17 @@ HomeCurrencyPage::HomeCurrencyPage(QWidget* parent)
 {
     PageColumn column(this);
     auto* text = new QLabel(QString::fromUtf16(kHomeCurrencyText));
-    text->setObjectName(QStringLiteral("homeCurrencyText182"));
+    text->setObjectName(QStringLiteral("homeCurrencyText"));
     text->setWordWrap(true);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     column.addWidget(text);
     for (std::size_t i = 0; i < m_examples.size(); ++i) {
         m_examples[i] = new QLabel;
-        m_examples[i]->setObjectName(QStringLiteral("example%1").arg(183 + i));
+        m_examples[i]->setObjectName(QStringLiteral("exampleLabel%1").arg(i + 1));
         m_examples[i]->setIndent(m_examples[i]->fontMetrics().averageCharWidth() * 4);
         column.addWidget(m_examples[i]);
     }
-    m_openControlPanel->setObjectName(QStringLiteral("openControlPanel187"));
+    m_openControlPanel->setObjectName(QStringLiteral("openControlPanelButton"));
     column.addWidget(m_openControlPanel);
     column.finish();
 

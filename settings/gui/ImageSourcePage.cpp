@@ -18,10 +18,10 @@ struct Rotation {
     const char* objectName;
 };
 constexpr Rotation kRotations[] = {
-    {0, "0 degrees", "rotate0Degrees210"},
-    {90, "90 degrees", "rotate90Degrees211"},
-    {180, "180 degrees", "rotate180Degrees212"},
-    {270, "270 degrees", "rotate270Degrees213"},
+    {0, "0 degrees", "rotate0DegreesRadioButton"},
+    {90, "90 degrees", "rotate90DegreesRadioButton"},
+    {180, "180 degrees", "rotate180DegreesRadioButton"},
+    {270, "270 degrees", "rotate270DegreesRadioButton"},
 };
 
 } // namespace
@@ -31,7 +31,7 @@ ImageSourcePage::ImageSourcePage(QWidget* parent)
     , m_source(new QComboBox)
     , m_rotation(new QButtonGroup(this))
 {
-    m_source->setObjectName(QStringLiteral("imageSource205"));
+    m_source->setObjectName(QStringLiteral("imageSourceBox"));
     // The list is sorted, and ReceiptSource is the position in it: 0 a file, 1 the camera.
     QStringList sources{tr("Smartphone camera"), tr("File/Storage Card")};
     sources.sort();

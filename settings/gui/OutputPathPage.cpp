@@ -13,12 +13,10 @@ constexpr int kMaxPath = 259;
 
 } // namespace
 
-OutputPathPage::OutputPathPage(const QString& label, const QString& objectName, SettingId shown,
-                               std::vector<SettingId> savedInto, QWidget* parent)
+OutputPathPage::OutputPathPage(const QString& label, const QString& objectName, SettingId setting, QWidget* parent)
     : SettingsPage(parent)
     , m_path(new QLineEdit)
-    , m_shown(shown)
-    , m_savedInto(std::move(savedInto))
+    , m_setting(setting)
 {
     m_path->setObjectName(objectName);
     m_path->setMaxLength(kMaxPath);
@@ -30,17 +28,13 @@ OutputPathPage::OutputPathPage(const QString& label, const QString& objectName, 
 void OutputPathPage::load()
 {
     QString path;
-    if (SUCCEEDED(ReadText(m_shown, path)))
+    if (SUCCEEDED(ReadText(m_setting, path)))
         m_path->setText(path);
 }
 
 void OutputPathPage::save()
 {
-    const QString path = m_path->text();
-    for (SettingId setting : m_savedInto) {
-        if (FAILED(WriteText(setting, path)))
-            return;
-    }
+    WriteText(m_setting, m_path->text());
 }
 
 } // namespace fdx

@@ -29,17 +29,17 @@ struct Group {
 
 const Group kGroups[] = {
     {QT_TRANSLATE_NOOP("PdfColorsPage", "Line Colors"),
-     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "lineMain1036", 0},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "lineAlternate1038", 1}},
+     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "lineMainSwatch", 0},
+      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "lineAlternateSwatch", 1}},
      2},
     {QT_TRANSLATE_NOOP("PdfColorsPage", "Fill Colors"),
-     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "fillMain1037", 5},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "fillAlternate1039", 6}},
+     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "fillMainSwatch", 5},
+      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "fillAlternateSwatch", 6}},
      2},
     {QT_TRANSLATE_NOOP("PdfColorsPage", "Text Colors:"),
-     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Title Text"), "titleText1040", 2},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Main Text"), "mainText1041", 3},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate Text"), "alternateText1035", 4}},
+     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Title Text"), "titleTextSwatch", 2},
+      {QT_TRANSLATE_NOOP("PdfColorsPage", "Main Text"), "mainTextSwatch", 3},
+      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate Text"), "alternateTextSwatch", 4}},
      3},
 };
 

@@ -65,9 +65,9 @@ PdfFieldsPage::PdfFieldsPage(QWidget* parent)
     , m_total(new QLabel)
     , m_list(new QTableWidget(0, 2))
 {
-    m_total->setObjectName(QStringLiteral("total253"));
+    m_total->setObjectName(QStringLiteral("totalLabel"));
     m_total->setAlignment(Qt::AlignCenter);
-    m_list->setObjectName(QStringLiteral("fieldList238"));
+    m_list->setObjectName(QStringLiteral("fieldList"));
     m_list->setHorizontalHeaderLabels({tr("Field"), tr("Width %")});
     m_list->verticalHeader()->hide();
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -34,8 +34,8 @@ QComboBox* MakeFontBox(const QString& objectName)
 
 PdfFontsPage::PdfFontsPage(QWidget* parent)
     : SettingsPage(parent)
-    , m_body(MakeFontBox(QStringLiteral("bodyFont1038")))
-    , m_headers(MakeFontBox(QStringLiteral("headerFont1039")))
+    , m_body(MakeFontBox(QStringLiteral("bodyFontBox")))
+    , m_headers(MakeFontBox(QStringLiteral("headerFontBox")))
 {
     PageColumn column(this);
     column.addLabelled(tr("Font (Body):"), m_body);

@@ -23,10 +23,10 @@ QLineEdit* MakeEdit(const char* objectName)
 
 PersonalPage::PersonalPage(QWidget* parent)
     : SettingsPage(parent)
-    , m_fields{{{SettingId::Name, MakeEdit("name1029")},
-                {SettingId::Email, MakeEdit("email1031")},
-                {SettingId::Phone, MakeEdit("phone1034")},
-                {SettingId::EmployeeID, MakeEdit("employeeId1035")}}}
+    , m_fields{{{SettingId::Name, MakeEdit("nameEdit")},
+                {SettingId::Email, MakeEdit("emailEdit")},
+                {SettingId::Phone, MakeEdit("phoneEdit")},
+                {SettingId::EmployeeID, MakeEdit("employeeIdEdit")}}}
 {
     PageColumn column(this);
     column.addLabelled(tr("Name:"), m_fields[0].edit);

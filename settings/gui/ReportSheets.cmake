@@ -10,4 +10,5 @@ target_sources(fdx_settings_gui PRIVATE
   PdfReportSheet.cpp
   SettingCheckBoxes.cpp
   SheetSummaryPage.cpp
+  SpreadsheetPathsPage.cpp
   SpreadsheetSheet.cpp)

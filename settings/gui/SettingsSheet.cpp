@@ -35,7 +35,7 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::vector<PageEntry> pages, int 
     layout->addWidget(m_tabs, 1);
     // A sheet has no soft keys of its own; the bar holds only the key that closes it.
     auto* keys = new SoftKeyBar(this);
-    keys->setRightKey(tr("Done"), QStringLiteral("sheetDone"));
+    keys->setRightKey(tr("Done"), QStringLiteral("doneKey"));
     connect(keys, &SoftKeyBar::rightPressed, this, &QDialog::accept);
     layout->addWidget(keys);
 

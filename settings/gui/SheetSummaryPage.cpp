@@ -15,19 +15,21 @@ SheetSummaryPage::SheetSummaryPage(QWidget* parent)
     , m_tabular(new QRadioButton(tr("Tabular:  Pivot On")))
     , m_pivot(new QComboBox)
 {
-    m_default->setObjectName(QStringLiteral("default229"));
-    m_tabular->setObjectName(QStringLiteral("tabular230"));
-    m_pivot->setObjectName(QStringLiteral("pivot283"));
+    m_default->setObjectName(QStringLiteral("defaultStyleRadioButton"));
+    m_tabular->setObjectName(QStringLiteral("tabularStyleRadioButton"));
+    m_pivot->setObjectName(QStringLiteral("pivotBox"));
 
     PageColumn column(this);
     column.addHeading(tr("Summary Header:"));
-    m_header.add(column.addCheckBox(tr("Name"), QStringLiteral("name233")), SettingId::XLSXSummaryShowName);
-    m_header.add(column.addCheckBox(tr("Company Name"), QStringLiteral("companyName232")), SettingId::XLSXSummaryShowCompanyName);
-    m_header.add(column.addCheckBox(tr("Address"), QStringLiteral("address234")), SettingId::XLSXSummaryShowAddress);
-    m_header.add(column.addCheckBox(tr("Email Address"), QStringLiteral("emailAddress266")),
+    m_header.add(column.addCheckBox(tr("Name"), QStringLiteral("nameCheckBox")), SettingId::XLSXSummaryShowName);
+    m_header.add(column.addCheckBox(tr("Company Name"), QStringLiteral("companyNameCheckBox")),
+                 SettingId::XLSXSummaryShowCompanyName);
+    m_header.add(column.addCheckBox(tr("Address"), QStringLiteral("addressCheckBox")), SettingId::XLSXSummaryShowAddress);
+    m_header.add(column.addCheckBox(tr("Email Address"), QStringLiteral("emailAddressCheckBox")),
                  SettingId::XLSXSummaryShowEmailAddress);
-    m_header.add(column.addCheckBox(tr("Employee ID"), QStringLiteral("employeeId267")), SettingId::XLSXSummaryShowEmployeeID);
-    m_header.add(column.addCheckBox(tr("Phone"), QStringLiteral("phone268")), SettingId::XLSXSummaryShowPhone);
+    m_header.add(column.addCheckBox(tr("Employee ID"), QStringLiteral("employeeIdCheckBox")),
+                 SettingId::XLSXSummaryShowEmployeeID);
+    m_header.add(column.addCheckBox(tr("Phone"), QStringLiteral("phoneCheckBox")), SettingId::XLSXSummaryShowPhone);
     column.addHeading(tr("Summary Tab Style:"));
     column.addIndented(m_default);
     auto* tabularRow = new QHBoxLayout;

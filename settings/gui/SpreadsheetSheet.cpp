@@ -1,9 +1,9 @@
 #include "settings/gui/SpreadsheetSheet.h"
 
 #include "settings/gui/CheckBoxPage.h"
-#include "settings/gui/OutputPathPage.h"
 #include "settings/gui/SettingsSheet.h"
 #include "settings/gui/SheetSummaryPage.h"
+#include "settings/gui/SpreadsheetPathsPage.h"
 
 #include <QCoreApplication>
 
@@ -23,17 +23,10 @@ std::unique_ptr<SettingsSheet> MakeSpreadsheetSheet(QWidget* parent)
     pages.push_back({Tr("Summary"), {}, [] { return new SheetSummaryPage; }});
     pages.push_back({Tr("Details"), {}, [] {
                          return new CheckBoxPage(Tr("Detail Tabs:"), {{Tr("Detail Tabs with Receipt Images"),
-                                                                       QStringLiteral("detailTabs235"),
+                                                                       QStringLiteral("detailTabsCheckBox"),
                                                                        SettingId::XLSXSummaryShowReceipts}});
                      }});
-    // The charts and the data workbook are written beside each other, so one path serves
-    // both; the data workbook's is the one shown.
-    pages.push_back({Tr("Paths"), {}, [] {
-                         return new OutputPathPage(Tr(".XLSX Output Path:"), QStringLiteral("xlsxOutputPath256"),
-                                                   SettingId::XLSXExportDataPathAndFilename,
-                                                   {SettingId::XLSXExportChartPathAndFilename,
-                                                    SettingId::XLSXExportDataPathAndFilename});
-                     }});
+    pages.push_back({Tr("Paths"), {}, [] { return new SpreadsheetPathsPage; }});
     return std::make_unique<SettingsSheet>(parent, std::move(pages), 0);
 }
 

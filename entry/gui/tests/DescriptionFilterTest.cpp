@@ -1,6 +1,8 @@
 #include "entry/gui/DescriptionFilter.h"
 
+#include "entry/gui/EditorCommands.h"
 #include "tests/fixtures/TestApplication.h"
+#include "widgets/CommandProperty.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,10 +63,10 @@ protected:
 
     QMenu* holdMenu() { return m_description->findChild<QMenu*>(QStringLiteral("holdMenu")); }
 
-    QAction* command(const char* id)
+    QAction* command(const char* name)
     {
         QMenu* menu = holdMenu();
-        return menu ? menu->findChild<QAction*>(QLatin1String(id)) : nullptr;
+        return menu ? menu->findChild<QAction*>(QLatin1String(name)) : nullptr;
     }
 
     QDialog m_dialog;
@@ -127,25 +129,27 @@ TEST_F(DescriptionFilterTest, HoldMenuOffersTheCommandsInOrder)
     ASSERT_NE(menu, nullptr);
     EXPECT_TRUE(menu->isVisible());
     struct Entry {
-        const char* id;
+        const char* name;
+        int command;
         const char* text;
     };
     const Entry entries[] = {
-        { "219", "Add recent meeting attendees" },
-        { "214", "Add names from contacts" },
-        { "221", "Paste" },
-        { "222", "Cut" },
+        { "addAttendeesAction", kAddAttendeesCommand, "Add recent meeting attendees" },
+        { "addContactsAction", kAddContactsCommand, "Add names from contacts" },
+        { "pasteAction", kPasteCommand, "Paste" },
+        { "cutAction", kCutCommand, "Cut" },
     };
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), std::size(entries));
     for (std::size_t i = 0; i < std::size(entries); ++i) {
-        SCOPED_TRACE(entries[i].id);
-        EXPECT_EQ(actions[i]->objectName(), QLatin1String(entries[i].id));
+        SCOPED_TRACE(entries[i].name);
+        EXPECT_EQ(actions[i]->objectName(), QLatin1String(entries[i].name));
+        EXPECT_EQ(actions[i]->property(kCommandProperty).toInt(), entries[i].command);
         EXPECT_EQ(actions[i]->text(), QLatin1String(entries[i].text));
     }
     // Contacts and meetings cannot be read yet.
-    EXPECT_FALSE(command("219")->isEnabled());
-    EXPECT_FALSE(command("214")->isEnabled());
+    EXPECT_FALSE(command("addAttendeesAction")->isEnabled());
+    EXPECT_FALSE(command("addContactsAction")->isEnabled());
 }
 
 TEST_F(DescriptionFilterTest, CutIsOfferedOnlyForASelectionSavedAtThePress)
@@ -161,8 +165,8 @@ TEST_F(DescriptionFilterTest, CutIsOfferedOnlyForASelectionSavedAtThePress)
         holdAfterSelecting(c.start, c.length);
         EXPECT_EQ(m_filter->savedSelection().start, c.start);
         EXPECT_EQ(m_filter->savedSelection().end, c.start + c.length);
-        ASSERT_NE(command("222"), nullptr);
-        EXPECT_EQ(command("222")->isEnabled(), c.cutEnabled);
+        ASSERT_NE(command("cutAction"), nullptr);
+        EXPECT_EQ(command("cutAction")->isEnabled(), c.cutEnabled);
         delete holdMenu();
     }
 }
@@ -180,8 +184,8 @@ TEST_F(DescriptionFilterTest, PasteIsOfferedOnlyWithTextOnTheClipboard)
         if (c.putText)
             QApplication::clipboard()->setText(QStringLiteral("lunch"));
         holdAfterSelecting(0, 0);
-        ASSERT_NE(command("221"), nullptr);
-        EXPECT_EQ(command("221")->isEnabled(), c.pasteEnabled);
+        ASSERT_NE(command("pasteAction"), nullptr);
+        EXPECT_EQ(command("pasteAction")->isEnabled(), c.pasteEnabled);
         delete holdMenu();
     }
 }
@@ -191,7 +195,7 @@ TEST_F(DescriptionFilterTest, PasteReplacesTheSavedSelection)
     m_description->setPlainText(QStringLiteral("Dinner with Ann"));
     QApplication::clipboard()->setText(QStringLiteral("Lunch"));
     holdAfterSelecting(0, 6);
-    command("221")->trigger();
+    command("pasteAction")->trigger();
     EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Lunch with Ann"));
 }
 
@@ -199,7 +203,7 @@ TEST_F(DescriptionFilterTest, CutMovesTheSavedSelectionToTheClipboard)
 {
     m_description->setPlainText(QStringLiteral("Dinner\nwith Ann"));
     holdAfterSelecting(4, 7);
-    command("222")->trigger();
+    command("cutAction")->trigger();
     EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("er\nwith"));
     EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Dinn Ann"));
 }

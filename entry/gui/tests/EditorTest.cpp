@@ -82,6 +82,9 @@ HRESULT EditorTest::run(ExpenseRecord& record, const std::function<void(ExpenseE
             ADD_FAILURE() << "no editor is open";
             return;
         }
+        // The offscreen platform does not activate a modal dialog as a window manager does.
+        dialog->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
         act(*dialog);
         if (dialog->isVisible()) {
             ADD_FAILURE() << "the editor is still open";

@@ -37,7 +37,8 @@ protected:
     // Opens the editor without running it modally, in a window of the given size, shown and
     // active, as EditExpense prepares it.
     ExpenseEditorDialog& open(const ExpenseRecord& record, QSize window = QSize(480, 800));
-    // Runs EditExpense on the record; `act` drives the editor once it is up and must end it.
+    // Runs EditExpense on the record; `act` drives the editor once it is up and active, and
+    // must end it.
     // An editor still open afterwards is cancelled, so a failed check never hangs the test.
     HRESULT run(ExpenseRecord& record, const std::function<void(ExpenseEditorDialog&)>& act);
 

@@ -1,12 +1,15 @@
 #include "entry/gui/tests/EditorTest.h"
 
 #include "entry/gui/DescriptionFilter.h"
+#include "entry/gui/EditorCommands.h"
 #include "entry/gui/EditorTexts.h"
 #include "core/ExpenseStore.h"
 #include "entry/gui/FieldHelpBalloon.h"
 #include "entry/gui/FieldHelpTexts.h"
 #include "entry/gui/ReceiptButton.h"
 #include "settings/ValueLists.h"
+#include "widgets/CommandProperty.h"
+#include "widgets/SoftKeyCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -19,6 +22,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <vector>
+
 namespace fdx {
 namespace {
 
@@ -28,9 +33,12 @@ class ExpenseEditorDialogTest : public test::EditorTest {
 protected:
     QList<QPushButton*> keypadKeys(QWidget* dialog)
     {
+        // In the keypad's order: three rows of digits, then "0", "." and "BK".
+        static const char* const names[] = {"keypadKey1", "keypadKey2", "keypadKey3", "keypadKey4", "keypadKey5",
+            "keypadKey6", "keypadKey7", "keypadKey8", "keypadKey9", "keypadKey0", "keypadKeyPoint", "keypadKeyBackspace"};
         QList<QPushButton*> keys;
-        for (int command = 175; command <= 186; ++command) {
-            if (auto* key = dialog->findChild<QPushButton*>(QString::number(command)))
+        for (const char* name : names) {
+            if (auto* key = dialog->findChild<QPushButton*>(QLatin1String(name)))
                 keys.append(key);
         }
         return keys;
@@ -58,6 +66,14 @@ TEST_F(ExpenseEditorDialogTest, ANewExpenseShowsTheHomeCurrencyTbdTodayAndNoDesc
     EXPECT_EQ(codes, (QStringList{u"AUD"_qs, u"CAD"_qs, u"CHF"_qs, u"CNY"_qs, u"EUR"_qs, u"GBP"_qs, u"JPY"_qs, u"MXN"_qs,
                          u"RUB"_qs, u"USD"_qs, u"ZAR"_qs}));
     EXPECT_EQ(dialog.size(), QSize(480, 800)) << "the editor fills its parent's window";
+
+    auto* cancel = dialog.findChild<QPushButton*>(u"cancelKey"_qs);
+    auto* submit = dialog.findChild<QPushButton*>(u"submitKey"_qs);
+    ASSERT_TRUE(cancel && submit);
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(cancel->property(kCommandProperty).toInt(), kCancelCommand);
+    EXPECT_EQ(submit->text(), QStringLiteral("Submit"));
+    EXPECT_EQ(submit->property(kCommandProperty).toInt(), kSubmitCommand);
 }
 
 TEST_F(ExpenseEditorDialogTest, ARecordWithoutAValidDateOpensOnTodayAndSavesThat)
@@ -107,9 +123,9 @@ TEST_F(ExpenseEditorDialogTest, ARecordWaitingForRecognitionLocksVendorAmountCur
         ExpenseRecord record = MakeRecord(2);
         record.flags = pending ? kFlagRecognitionPending : 0;
         ExpenseEditorDialog& dialog = open(store(record));
-        for (const char* locked : {"5026", "5028", "171", "152"})
+        for (const char* locked : {"vendorEdit", "amountEdit", "currencyBox", "dateEdit"})
             EXPECT_EQ(dialog.findChild<QWidget*>(QLatin1String(locked))->isEnabled(), !pending) << locked;
-        for (const char* open : {"169", "170", "168", "1046"})
+        for (const char* open : {"fieldOneBox", "fieldTwoBox", "descriptionEdit", "receiptButton"})
             EXPECT_TRUE(dialog.findChild<QWidget*>(QLatin1String(open))->isEnabled()) << open;
     }
 }
@@ -160,12 +176,38 @@ TEST_F(ExpenseEditorDialogTest, TheKeypadOpensUnderTheAmountAndGoesWhenTheVendor
     for (QPushButton* key : keys)
         EXPECT_TRUE(dialog.rect().contains(key->geometry())) << key->objectName().toStdString();
 
+    // The amount opens selected, so "BK" clears it.
     QTest::mouseClick(keys.last(), Qt::LeftButton);
-    EXPECT_EQ(dialog.amountField()->text(), QStringLiteral("12.0"));
+    EXPECT_EQ(dialog.amountField()->text(), QString());
     EXPECT_EQ(keypadKeys(&dialog).size(), 12) << "a key keeps the keypad";
 
     dialog.vendorField()->setFocus();
     EXPECT_TRUE(keypadKeys(&dialog).isEmpty());
+}
+
+TEST_F(ExpenseEditorDialogTest, TheKeypadTypesOverTheAmountTheEditorOpensWith)
+{
+    struct Case {
+        std::int32_t whole;
+        std::int32_t hundredths;
+        std::vector<const char*> keys;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {0, 0, {"keypadKey2", "keypadKey5"}, "25"},
+        {13, 50, {"keypadKey1"}, "1"},
+        {13, 50, {"keypadKeyBackspace", "keypadKey9"}, "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.whole << "." << c.hundredths);
+        ExpenseEditorDialog& dialog = open(store(MakeRecord(9, u"Kiosk"_qs, 2026, 12, 1, c.whole, c.hundredths)));
+        QLineEdit* amount = dialog.amountField();
+        ASSERT_EQ(amount->selectedText(), amount->text()) << "the amount opens selected";
+        for (const char* key : c.keys)
+            press(&dialog, key);
+        EXPECT_EQ(amount->text(), QLatin1String(c.typed));
+        EXPECT_TRUE(amount->hasFocus());
+    }
 }
 
 TEST_F(ExpenseEditorDialogTest, EachControlAndIconFitsTheWindowAtPhoneAndDesktopSizes)
@@ -185,7 +227,8 @@ TEST_F(ExpenseEditorDialogTest, EachControlAndIconFitsTheWindowAtPhoneAndDesktop
         EXPECT_LT(dialog.dateField()->geometry().right(), dialog.amountField()->x() - s - 2);
         EXPECT_FALSE(dialog.amountField()->geometry().intersects(dialog.currencyBox()->geometry()));
         EXPECT_FALSE(dialog.descriptionField()->geometry().intersects(dialog.receiptButton()->geometry()));
-        EXPECT_LE(dialog.receiptButton()->geometry().bottom(), dialog.findChild<QPushButton*>(u"40003"_qs)->mapTo(&dialog, QPoint()).y());
+        EXPECT_LE(dialog.receiptButton()->geometry().bottom(),
+            dialog.findChild<QPushButton*>(u"cancelKey"_qs)->mapTo(&dialog, QPoint()).y());
     }
 }
 
@@ -196,12 +239,12 @@ TEST_F(ExpenseEditorDialogTest, ATapBesideAFieldExplainsItAndTheAmountHasNoHelp)
         const char16_t* help; // null: no help
     };
     const Case cases[] = {
-        {"169", kFieldOneHelp},
-        {"170", kFieldTwoHelp},
-        {"5026", kVendorHelp},
-        {"168", kDescriptionHelp},
-        {"152", kDateHelp},
-        {"5028", nullptr},
+        {"fieldOneBox", kFieldOneHelp},
+        {"fieldTwoBox", kFieldTwoHelp},
+        {"vendorEdit", kVendorHelp},
+        {"descriptionEdit", kDescriptionHelp},
+        {"dateEdit", kDateHelp},
+        {"amountEdit", nullptr},
     };
     ExpenseEditorDialog& dialog = open(store(MakeRecord(6)));
     FieldHelpBalloon* balloon = dialog.fieldHelp();
@@ -230,9 +273,10 @@ TEST_F(ExpenseEditorDialogTest, ATapBesideAFieldExplainsItAndTheAmountHasNoHelp)
 
     tap(&dialog, QPoint(vendor.left() / 2, vendor.center().y()));
     ASSERT_TRUE(balloon->isVisible());
-    auto* dismiss = balloon->findChild<QPushButton*>(u"1025"_qs);
+    auto* dismiss = balloon->findChild<QPushButton*>(u"dismissKey"_qs);
     ASSERT_NE(dismiss, nullptr);
     EXPECT_EQ(dismiss->text(), QStringLiteral("Dismiss"));
+    EXPECT_EQ(dismiss->property(kCommandProperty).toInt(), kDismissHelpCommand);
     QTest::mouseClick(dismiss, Qt::LeftButton);
     EXPECT_FALSE(balloon->isVisible());
 }
@@ -247,9 +291,11 @@ TEST_F(ExpenseEditorDialogTest, HoldingTheBackgroundOffersTheNameCommandsGreyed)
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Add recent meeting attendees"));
-    EXPECT_EQ(actions[0]->objectName(), QStringLiteral("219"));
+    EXPECT_EQ(actions[0]->objectName(), QStringLiteral("addAttendeesAction"));
+    EXPECT_EQ(actions[0]->property(kCommandProperty).toInt(), kAddAttendeesCommand);
     EXPECT_EQ(actions[1]->text(), QStringLiteral("Add names from contacts"));
-    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("214"));
+    EXPECT_EQ(actions[1]->objectName(), QStringLiteral("addContactsAction"));
+    EXPECT_EQ(actions[1]->property(kCommandProperty).toInt(), kAddContactsCommand);
     for (QAction* action : actions)
         EXPECT_FALSE(action->isEnabled());
     menu->close();

@@ -1,13 +1,18 @@
 #include "entry/gui/ReceiptButton.h"
 
 #include "entry/gui/DeleteReceiptButton.h"
+#include "entry/gui/EditorCommands.h"
 #include "entry/gui/tests/EditorTest.h"
 #include "images/PlaceholderReceipt.h"
 #include "widgets/ProgramPictures.h"
+#include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
 #include "tests/fixtures/RecordingPrompt.h"
 #include "platform/MallocBlock.h"
+#include "widgets/CommandProperty.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPainter>
 #include <QTest>
 
@@ -42,7 +47,8 @@ TEST_F(ReceiptButtonTest, ReceiptBytesThatDoNotDecodeKeepTheHourglassAndATapAsks
     ASSERT_EQ(record.receiptLength, 600u);
     ExpenseEditorDialog& dialog = open(record);
     ReceiptButton* button = dialog.receiptButton();
-    EXPECT_EQ(button->objectName(), u"1046"_qs);
+    EXPECT_EQ(button->objectName(), u"receiptButton"_qs);
+    EXPECT_EQ(button->property(kCommandProperty).toInt(), kReceiptCommand);
     QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptBusy);
     EXPECT_EQ(button->state(), ReceiptButtonState::ReceiptBusy);
     EXPECT_EQ(Inside(button), Expected(button, ProgramPicture::ReceiptBusy218));
@@ -66,16 +72,18 @@ TEST_F(ReceiptButtonTest, WithoutReceiptTheCameraShowsAndATapAsksNothing)
     EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
-TEST_F(ReceiptButtonTest, AStoredReceiptIsShownAndTheRedXDeletesItForGood)
+TEST_F(ReceiptButtonTest, TheRedXShowsTheReceiptRemovedAndLeavesTheFileUntilSubmit)
 {
     const QByteArray& jpeg = PlaceholderReceiptJpeg();
     ExpenseRecord record = store(MakeRecord(3), jpeg);
     ASSERT_EQ(record.receiptLength, std::uint32_t(jpeg.size()));
+    const QByteArray fileBefore = fileBytes(record.id);
     ExpenseEditorDialog& dialog = open(record);
     QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
     DeleteReceiptButton* remove = dialog.deleteButton();
     EXPECT_TRUE(remove->isVisible());
-    EXPECT_EQ(remove->objectName(), u"1047"_qs);
+    EXPECT_EQ(remove->objectName(), u"deleteReceiptButton"_qs);
+    EXPECT_EQ(remove->property(kCommandProperty).toInt(), kDeleteReceiptCommand);
     const QImage face = remove->grab().toImage();
     EXPECT_EQ(face.pixelColor(1, 1), QColor(192, 0, 0));
     EXPECT_NE(Inside(dialog.receiptButton()), Expected(dialog.receiptButton(), ProgramPicture::ReceiptBusy218));
@@ -84,32 +92,68 @@ TEST_F(ReceiptButtonTest, AStoredReceiptIsShownAndTheRedXDeletesItForGood)
     QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(m_context.receiptState, ReceiptButtonState::ReceiptNone);
+    EXPECT_EQ(Inside(dialog.receiptButton()), Expected(dialog.receiptButton(), ProgramPicture::ReceiptNone217));
     EXPECT_FALSE(remove->isVisible());
-    EXPECT_EQ(m_context.record.receiptLength, 0u);
-    std::uint32_t length = 1;
-    EXPECT_EQ(GetReceiptImageSize(record.id, length), S_OK);
-    EXPECT_EQ(length, 0u);
-    EXPECT_EQ(stored(record.id).receiptLength, 0u);
+    EXPECT_EQ(fileBytes(record.id), fileBefore) << "the stored receipt waits for Submit";
 }
 
-TEST_F(ReceiptButtonTest, ADeletedReceiptStaysDeletedWhicheverKeyEndsTheEditor)
+TEST_F(ReceiptButtonTest, ARemovedReceiptGoesOnSubmitAndStaysOnCancel)
 {
-    for (const char* key : {"114", "40003"}) {
-        SCOPED_TRACE(key);
-        ExpenseRecord record = store(MakeRecord(4), PlaceholderReceiptJpeg());
-        const HRESULT result = run(record, [this, key](ExpenseEditorDialog& dialog) {
+    struct Case {
+        const char* key;
+        HRESULT result;
+        bool kept;
+    };
+    const Case cases[] = {{"cancelKey", 0, true}, {"submitKey", S_OK, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QByteArray& jpeg = PlaceholderReceiptJpeg();
+        ExpenseRecord record = store(MakeRecord(4), jpeg);
+        const QByteArray fileBefore = fileBytes(record.id);
+        RecordingPrompt prompt;
+        const HRESULT result = run(record, [this, &c](ExpenseEditorDialog& dialog) {
             QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
             QTest::mouseClick(dialog.deleteButton(), Qt::LeftButton);
-            press(&dialog, key);
+            press(&dialog, c.key);
         });
-        EXPECT_EQ(result, S_OK);
-        EXPECT_EQ(record.receiptLength, 0u);
-        EXPECT_EQ(stored(record.id).receiptLength, 0u);
+        EXPECT_EQ(result, c.result);
+        EXPECT_TRUE(prompt.shown().isEmpty());
         std::uint8_t* bytes = nullptr;
         std::uint32_t length = 0;
-        EXPECT_TRUE(FAILED(ReadJPEGFromCache(record.id, bytes, length)));
+        const HRESULT read = ReadJPEGFromCache(record.id, bytes, length);
         const MallocBlock owned(bytes);
+        if (c.kept) {
+            EXPECT_EQ(fileBytes(record.id), fileBefore);
+            EXPECT_EQ(record.receiptLength, std::uint32_t(jpeg.size()));
+            EXPECT_EQ(read, S_OK);
+        } else {
+            EXPECT_EQ(record.receiptLength, 0u);
+            EXPECT_EQ(stored(record.id).receiptLength, 0u);
+            EXPECT_TRUE(FAILED(read));
+        }
     }
+}
+
+TEST_F(ReceiptButtonTest, AReceiptThatCannotBeRemovedOnSubmitKeepsTheEditorOpen)
+{
+    ExpenseRecord record = store(MakeRecord(5), PlaceholderReceiptJpeg());
+    QString path;
+    ASSERT_EQ(RecordPathFor(record.id, path), S_OK);
+    RecordingPrompt prompt;
+    const HRESULT result = run(record, [this, &path, &prompt](ExpenseEditorDialog& dialog) {
+        QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
+        QTest::mouseClick(dialog.deleteButton(), Qt::LeftButton);
+        // The file turned into a folder while the editor was open: the store cannot rewrite it.
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkdir(path));
+        press(&dialog, "submitKey");
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(prompt.shown().size(), 1);
+        EXPECT_EQ(prompt.shown()[0].text, u"Unable to delete receipt."_qs);
+        EXPECT_EQ(prompt.shown()[0].title, u"Done"_qs);
+        press(&dialog, "cancelKey");
+    });
+    EXPECT_EQ(result, 0);
 }
 
 TEST_F(ReceiptButtonTest, TheThumbnailFitsTheButtonKeepingItsShape)

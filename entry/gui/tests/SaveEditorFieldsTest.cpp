@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QTest>
 #include <QTimer>
 
 #include <QComboBox>
@@ -149,19 +150,22 @@ TEST_F(SaveEditorFieldsTest, AMissingRateOpensTheExchangeRatesOfThatCurrency)
         if (!sheet)
             return;
         shownTab = sheet->tabs()->currentIndex();
-        if (auto* choice = sheet->findChild<QComboBox*>(u"foreignChoice1047"_qs))
+        if (auto* choice = sheet->findChild<QComboBox*>(u"foreignCurrencyBox"_qs))
             shownCurrency = choice->currentText();
+        if (auto* rate = sheet->findChild<QLineEdit*>(u"homePerForeignEdit"_qs))
+            QTest::keyClicks(rate, u"1.25"_qs);
         sheet->accept();
     });
     EXPECT_EQ(SaveEditorFields(m_context, dialog), E_FAIL);
     EXPECT_EQ(shownTab, kExchangeRatePosition);
     EXPECT_EQ(shownCurrency, u"GBP"_qs);
-    // Closing the sheet stored the rate its page showed, so the conversion is asked next; No
-    // ends the save quietly.
+    // Closing the sheet stored the rate typed on its page, so the conversion is asked next;
+    // No ends the save quietly.
     ASSERT_EQ(prompt.shown().size(), 2);
     EXPECT_EQ(prompt.shown()[1].title, u"Conversion"_qs);
     double rate = 0;
     EXPECT_EQ(GetExchangeRate(u"GBP", u"USD", rate), S_OK);
+    EXPECT_EQ(rate, 1.25);
 }
 
 // The field takes only digits and points as typed, but pasted text reaches the save as it is.

@@ -1,6 +1,8 @@
 #include "settings/gui/ColorPicker.h"
 
 #include "tests/fixtures/TestApplication.h"
+#include "widgets/CommandProperty.h"
+#include "widgets/SoftKeyCommands.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,7 +17,7 @@ namespace fdx {
 namespace {
 
 constexpr const char* kSliders[] = {"SliderRed", "SliderGreen", "SliderBlue"};
-constexpr const char* kEdits[] = {"editR1027", "editG1028", "editB1029"};
+constexpr const char* kEdits[] = {"redEdit", "greenEdit", "blueEdit"};
 // Dark blue: red 9, green 54, blue 122.
 constexpr std::uint32_t kStart = 0x007A3609;
 
@@ -55,8 +57,10 @@ TEST_F(ColorPickerTest, OpensOnTheColoursComponents)
         EXPECT_EQ(edit(i)->text(), QString::number(components[i]));
         EXPECT_EQ(edit(i)->maxLength(), 3);
     }
-    EXPECT_EQ(key("40003")->text(), QStringLiteral("Cancel"));
-    EXPECT_EQ(key("114")->text(), QStringLiteral("Submit"));
+    EXPECT_EQ(key("cancelKey")->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(key("cancelKey")->property(kCommandProperty).toInt(), kCancelCommand);
+    EXPECT_EQ(key("submitKey")->text(), QStringLiteral("Submit"));
+    EXPECT_EQ(key("submitKey")->property(kCommandProperty).toInt(), kSubmitCommand);
     EXPECT_EQ(preview(), QColor(9, 54, 122));
     m_picker.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&m_picker));
@@ -141,13 +145,13 @@ TEST_F(ColorPickerTest, MovingASliderRewritesTheEdits)
 TEST_F(ColorPickerTest, SubmitTakesTheEditsAndEndsCancelledWhenTheyHoldNoColour)
 {
     type(2, QStringLiteral("200"));
-    QTest::mouseClick(key("114"), Qt::LeftButton);
+    QTest::mouseClick(key("submitKey"), Qt::LeftButton);
     EXPECT_EQ(m_picker.result(), QDialog::Accepted);
     EXPECT_EQ(m_picker.color(), 0x00C83609u);
 
     ColorPicker invalid(nullptr, kStart);
     invalid.findChild<QLineEdit*>(QLatin1String(kEdits[1]))->clear();
-    QTest::mouseClick(invalid.findChild<QPushButton*>(QStringLiteral("114")), Qt::LeftButton);
+    QTest::mouseClick(invalid.findChild<QPushButton*>(QStringLiteral("submitKey")), Qt::LeftButton);
     EXPECT_EQ(invalid.result(), QDialog::Rejected);
 }
 
@@ -158,7 +162,7 @@ TEST_F(ColorPickerTest, ShowColorPickerKeepsTheColourUnlessSubmitted)
         bool submitted;
         std::uint32_t expected;
     };
-    const Case cases[] = {{"114", true, 0x007A3664}, {"40003", false, kStart}};
+    const Case cases[] = {{"submitKey", true, 0x007A3664}, {"cancelKey", false, kStart}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         QTimer::singleShot(0, [&c] {

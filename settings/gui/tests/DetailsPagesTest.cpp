@@ -14,9 +14,9 @@ using DetailsPagesTest = test::MainSheetTest;
 TEST_F(DetailsPagesTest, AFreshCompanyPageShowsTheDefaults)
 {
     open(kCompanyPosition);
-    EXPECT_EQ(find<QLineEdit>("companyName1028")->text(), QStringLiteral("My Company Name"));
-    EXPECT_EQ(find<QPlainTextEdit>("address1030")->toPlainText(), QStringLiteral("123 Main Street\nChicago, IL  60611"));
-    QLineEdit* logo = find<QLineEdit>("logo1027");
+    EXPECT_EQ(find<QLineEdit>("companyNameEdit")->text(), QStringLiteral("My Company Name"));
+    EXPECT_EQ(find<QPlainTextEdit>("addressEdit")->toPlainText(), QStringLiteral("123 Main Street\nChicago, IL  60611"));
+    QLineEdit* logo = find<QLineEdit>("logoEdit");
     EXPECT_EQ(logo->text(), DocumentsFolder() + QStringLiteral("/MyLogo.JPG"));
     EXPECT_EQ(logo->text(), documentsFolder() + QStringLiteral("/MyLogo.JPG"));
     EXPECT_TRUE(logo->isVisible());
@@ -25,13 +25,13 @@ TEST_F(DetailsPagesTest, AFreshCompanyPageShowsTheDefaults)
 TEST_F(DetailsPagesTest, TheCompanyPageStoresWhatTheUserLeftInIt)
 {
     open(kCompanyPosition);
-    find<QLineEdit>("companyName1028")->clear();
-    QPlainTextEdit* address = find<QPlainTextEdit>("address1030");
+    find<QLineEdit>("companyNameEdit")->clear();
+    QPlainTextEdit* address = find<QPlainTextEdit>("addressEdit");
     address->clear();
     QTest::keyClicks(address, QStringLiteral("1 High Street"));
     QTest::keyClick(address, Qt::Key_Return);
     QTest::keyClicks(address, QStringLiteral("Leeds"));
-    retype(find<QLineEdit>("logo1027"), QString(250, u'x'));
+    retype(find<QLineEdit>("logoEdit"), QString(250, u'x'));
     close();
 
     RegKey key;
@@ -59,10 +59,10 @@ TEST_F(DetailsPagesTest, EachPersonalEditShowsAndStoresItsOwnSetting)
         const char* freshText;
     };
     const Case cases[] = {
-        {"name1029", SettingId::Name, "(no name configured)"},
-        {"email1031", SettingId::Email, "(no email address configured)"},
-        {"employeeId1035", SettingId::EmployeeID, "N/A"},
-        {"phone1034", SettingId::Phone, "(111) 111-1111"},
+        {"nameEdit", SettingId::Name, "(no name configured)"},
+        {"emailEdit", SettingId::Email, "(no email address configured)"},
+        {"employeeIdEdit", SettingId::EmployeeID, "N/A"},
+        {"phoneEdit", SettingId::Phone, "(111) 111-1111"},
     };
     open(kPersonalPosition);
     for (const Case& c : cases) {

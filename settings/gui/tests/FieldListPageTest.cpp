@@ -3,6 +3,7 @@
 #include "tests/fixtures/RecordingPrompt.h"
 #include "settings/SettingsStore.h"
 #include "settings/ValueLists.h"
+#include "widgets/CommandProperty.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,20 +23,21 @@ struct Field {
     const char16_t* list;
     const char* menu;
     const char* remove;
+    int removeCommand;
     QStringList freshEntries;
     const char* freshName;
 };
 
 const Field kFields[] = {
-    {kField1ListPosition, "fieldName281", SettingId::ExpenseField1Name, kCategoriesList, "options240", "removeItem242",
-     {"Meals", "Transportation", "Hotels", "Incidentals"}, "Category"},
-    {kField2ListPosition, "fieldName282", SettingId::ExpenseField2Name, kTypesList, "options241", "removeItem243",
-     {"Personal", "Business"}, "Type"},
+    {kField1ListPosition, "field1NameEdit", SettingId::ExpenseField1Name, kCategoriesList, "field1OptionsMenu",
+     "field1RemoveItemAction", 242, {"Meals", "Transportation", "Hotels", "Incidentals"}, "Category"},
+    {kField2ListPosition, "field2NameEdit", SettingId::ExpenseField2Name, kTypesList, "field2OptionsMenu",
+     "field2RemoveItemAction", 243, {"Personal", "Business"}, "Type"},
 };
 
 class FieldListPageTest : public test::MainSheetTest {
 protected:
-    QListWidget* list() const { return find<QListWidget>("valueList238"); }
+    QListWidget* list() const { return find<QListWidget>("valueList"); }
 
     QStringList rows() const
     {
@@ -105,12 +107,12 @@ TEST_F(FieldListPageTest, MovingARowSwapsItWithItsNeighbourAndKeepsItSelected)
         int selectedAfter;
     };
     const Case cases[] = {
-        {1, "moveUp250", {"Transportation", "Meals", "Hotels", "Incidentals"}, 0},
-        {1, "moveDown251", {"Meals", "Hotels", "Transportation", "Incidentals"}, 2},
-        {0, "moveUp250", {"Meals", "Transportation", "Hotels", "Incidentals"}, 0},
-        {3, "moveDown251", {"Meals", "Transportation", "Hotels", "Incidentals"}, 3},
-        {-1, "moveUp250", {"Meals", "Transportation", "Hotels", "Incidentals"}, -1},
-        {-1, "moveDown251", {"Meals", "Transportation", "Hotels", "Incidentals"}, -1},
+        {1, "moveUpAction", {"Transportation", "Meals", "Hotels", "Incidentals"}, 0},
+        {1, "moveDownAction", {"Meals", "Hotels", "Transportation", "Incidentals"}, 2},
+        {0, "moveUpAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, 0},
+        {3, "moveDownAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, 3},
+        {-1, "moveUpAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, -1},
+        {-1, "moveDownAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, -1},
     };
     for (const Case& c : cases) {
         ForgetList(kCategoriesList);
@@ -130,7 +132,7 @@ TEST_F(FieldListPageTest, RemovingWithoutASelectionOnlyTellsTheUser)
 {
     test::RecordingPrompt prompt;
     open(kField1ListPosition);
-    choose("removeItem242");
+    choose("field1RemoveItemAction");
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Please select an item from the list before choosing \"Remove\"."));
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Message"));
@@ -153,7 +155,7 @@ TEST_F(FieldListPageTest, ARemovedItemLeavesTheStoredListAtOnce)
 TEST_F(FieldListPageTest, ANewItemIsEditedInPlaceAndStoredOnlyWithText)
 {
     open(kField2ListPosition);
-    choose("newItem252");
+    choose("newItemAction");
     ASSERT_EQ(list()->count(), 3);
     EXPECT_EQ(list()->currentRow(), 2);
     QLineEdit* editor = labelEditor();
@@ -164,7 +166,7 @@ TEST_F(FieldListPageTest, ANewItemIsEditedInPlaceAndStoredOnlyWithText)
     QCoreApplication::processEvents();
     EXPECT_EQ(list()->item(2)->text(), QStringLiteral("Client"));
     EXPECT_EQ(labelEditor(), nullptr);
-    choose("newItem252");
+    choose("newItemAction");
     ASSERT_NE(labelEditor(), nullptr);
     QTest::keyClick(labelEditor(), Qt::Key_Escape);
     QCoreApplication::processEvents();
@@ -185,9 +187,16 @@ TEST_F(FieldListPageTest, ARightClickOpensTheOptionsMenu)
         EXPECT_TRUE(menu->isVisible()) << field.menu;
         EXPECT_EQ(menu->title(), QStringLiteral("Options"));
         QStringList actions;
-        for (QAction* action : menu->actions())
+        QStringList names;
+        QList<int> commands;
+        for (QAction* action : menu->actions()) {
             actions.append(action->text());
+            names.append(action->objectName());
+            commands.append(action->property(kCommandProperty).toInt());
+        }
         EXPECT_EQ(actions, (QStringList{"Remove Item", "New Item", "Move Up", "Move Down"}));
+        EXPECT_EQ(names, (QStringList{field.remove, "newItemAction", "moveUpAction", "moveDownAction"}));
+        EXPECT_EQ(commands, (QList<int>{field.removeCommand, 252, 250, 251}));
         menu->hide();
     }
 }

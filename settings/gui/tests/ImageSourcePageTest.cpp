@@ -17,13 +17,13 @@ using ImageSourcePageTest = test::MainSheetTest;
 TEST_F(ImageSourcePageTest, AFreshPageShowsTheCameraWithoutRotation)
 {
     open(kImageSourcePosition);
-    QComboBox* source = find<QComboBox>("imageSource205");
+    QComboBox* source = find<QComboBox>("imageSourceBox");
     ASSERT_EQ(source->count(), 2);
     EXPECT_EQ(source->itemText(0), QStringLiteral("File/Storage Card"));
     EXPECT_EQ(source->itemText(1), QStringLiteral("Smartphone camera"));
     EXPECT_EQ(source->currentText(), QStringLiteral("Smartphone camera"));
-    EXPECT_TRUE(find<QRadioButton>("rotate0Degrees210")->isChecked());
-    EXPECT_EQ(find<QRadioButton>("rotate0Degrees210")->text(), QStringLiteral("0 degrees"));
+    EXPECT_TRUE(find<QRadioButton>("rotate0DegreesRadioButton")->isChecked());
+    EXPECT_EQ(find<QRadioButton>("rotate0DegreesRadioButton")->text(), QStringLiteral("0 degrees"));
 }
 
 TEST_F(ImageSourcePageTest, StoredValuesChooseTheControls)
@@ -35,18 +35,18 @@ TEST_F(ImageSourcePageTest, StoredValuesChooseTheControls)
         const char* checked;
     };
     const Case cases[] = {
-        {0, 90, "File/Storage Card", "rotate90Degrees211"},
-        {1, 180, "Smartphone camera", "rotate180Degrees212"},
-        {0, 270, "File/Storage Card", "rotate270Degrees213"},
-        {1, 45, "Smartphone camera", "rotate0Degrees210"},
-        {1, 360, "Smartphone camera", "rotate0Degrees210"},
-        {2, 0, "File/Storage Card", "rotate0Degrees210"},
+        {0, 90, "File/Storage Card", "rotate90DegreesRadioButton"},
+        {1, 180, "Smartphone camera", "rotate180DegreesRadioButton"},
+        {0, 270, "File/Storage Card", "rotate270DegreesRadioButton"},
+        {1, 45, "Smartphone camera", "rotate0DegreesRadioButton"},
+        {1, 360, "Smartphone camera", "rotate0DegreesRadioButton"},
+        {2, 0, "File/Storage Card", "rotate0DegreesRadioButton"},
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SUCCEEDED(WriteNumber(SettingId::ReceiptSource, c.source)));
         ASSERT_TRUE(SUCCEEDED(WriteNumber(SettingId::ReceiptRotation, c.rotation)));
         open(kImageSourcePosition);
-        EXPECT_EQ(find<QComboBox>("imageSource205")->currentText(), QLatin1String(c.shownSource)) << c.source;
+        EXPECT_EQ(find<QComboBox>("imageSourceBox")->currentText(), QLatin1String(c.shownSource)) << c.source;
         EXPECT_TRUE(find<QRadioButton>(c.checked)->isChecked()) << c.rotation;
     }
 }
@@ -60,14 +60,14 @@ TEST_F(ImageSourcePageTest, TheChosenSourceAndAngleAreStored)
         std::uint32_t rotation;
     };
     const Case cases[] = {
-        {0, "rotate270Degrees213", 0, 270},
-        {1, "rotate90Degrees211", 1, 90},
-        {0, "rotate180Degrees212", 0, 180},
-        {1, "rotate0Degrees210", 1, 0},
+        {0, "rotate270DegreesRadioButton", 0, 270},
+        {1, "rotate90DegreesRadioButton", 1, 90},
+        {0, "rotate180DegreesRadioButton", 0, 180},
+        {1, "rotate0DegreesRadioButton", 1, 0},
     };
     for (const Case& c : cases) {
         open(kImageSourcePosition);
-        find<QComboBox>("imageSource205")->setCurrentIndex(c.sourceIndex);
+        find<QComboBox>("imageSourceBox")->setCurrentIndex(c.sourceIndex);
         QRadioButton* button = find<QRadioButton>(c.button);
         // On the round mark, which a wide button keeps at its left end.
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->height() / 2, button->height() / 2));

@@ -92,9 +92,9 @@ TEST_F(MainSettingsSheetTest, OpenedFromTheEditorWithACurrencyShowsItsRatesFirst
 {
     SettingsSheet& sheet = open(kExchangeRatePosition, u"EUR");
     EXPECT_EQ(sheet.tabs()->currentIndex(), 3);
-    EXPECT_EQ(find<QLabel>("foreignRow1056")->text(), QStringLiteral("EUR"));
-    EXPECT_EQ(find<QComboBox>("foreignChoice1047")->currentText(), QStringLiteral("EUR"));
-    EXPECT_EQ(find<QLabel>("homeRow1054")->text(), QStringLiteral("USD"));
+    EXPECT_EQ(find<QLabel>("foreignRowLabel")->text(), QStringLiteral("EUR"));
+    EXPECT_EQ(find<QComboBox>("foreignCurrencyBox")->currentText(), QStringLiteral("EUR"));
+    EXPECT_EQ(find<QLabel>("homeRowLabel")->text(), QStringLiteral("USD"));
 }
 
 } // namespace

@@ -23,8 +23,8 @@ class PdfReportSheetTest : public ReportSheetTest {
 protected:
     SettingsSheet& open(Page page = Header) { return ReportSheetTest::open(MakePdfReportSheet, page); }
 
-    QTableWidget* list() const { return find<QTableWidget>("fieldList238"); }
-    QString total() const { return find<QLabel>("total253")->text(); }
+    QTableWidget* list() const { return find<QTableWidget>("fieldList"); }
+    QString total() const { return find<QLabel>("totalLabel")->text(); }
 
     // Taps a width cell, types into the edit that opens over it and leaves the cell.
     void typeWidth(int row, const QString& text)
@@ -39,7 +39,7 @@ protected:
         QTest::keyClick(edit, Qt::Key_Delete);
         QTest::keyClicks(edit, text);
         // Leaving the edit is what hands its text to the cell.
-        find<QPushButton>("sheetDone")->setFocus();
+        find<QPushButton>("doneKey")->setFocus();
         ASSERT_NE(QApplication::focusWidget(), edit);
     }
 
@@ -63,12 +63,12 @@ TEST_F(PdfReportSheetTest, HeaderShowsTheFreshSettingsAndStoresOneOrZero)
 {
     open(Header);
     expectCheckBoxesTurnOver({
-        {"name270", "Name", SettingId::PDFSummaryShowName, true},
-        {"companyName271", "Company Name", SettingId::PDFSummaryShowCompanyName, true},
-        {"address272", "Address", SettingId::PDFSummaryShowAddress, true},
-        {"emailAddress273", "Email Address", SettingId::PDFSummaryShowEmailAddress, true},
-        {"employeeId274", "Employee ID", SettingId::PDFSummaryShowEmployeeID, false},
-        {"phone275", "Phone", SettingId::PDFSummaryShowPhone, false},
+        {"nameCheckBox", "Name", SettingId::PDFSummaryShowName, true},
+        {"companyNameCheckBox", "Company Name", SettingId::PDFSummaryShowCompanyName, true},
+        {"addressCheckBox", "Address", SettingId::PDFSummaryShowAddress, true},
+        {"emailAddressCheckBox", "Email Address", SettingId::PDFSummaryShowEmailAddress, true},
+        {"employeeIdCheckBox", "Employee ID", SettingId::PDFSummaryShowEmployeeID, false},
+        {"phoneCheckBox", "Phone", SettingId::PDFSummaryShowPhone, false},
     });
 }
 
@@ -167,7 +167,7 @@ TEST_F(PdfReportSheetTest, WidthsStayWithTheirFieldsWhateverTheStoredOrder)
 TEST_F(PdfReportSheetTest, DetailsStoresItsBox)
 {
     open(Details);
-    QCheckBox* box = find<QCheckBox>("detailPages1034");
+    QCheckBox* box = find<QCheckBox>("detailPagesCheckBox");
     EXPECT_EQ(box->text(), QStringLiteral("Detail Pages with Receipt Images"));
     EXPECT_FALSE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
@@ -179,7 +179,7 @@ TEST_F(PdfReportSheetTest, PathsReadsAndWritesOnlyItsPath)
 {
     // The sheet opens at its first page, so the header settings are read and saved too.
     open(Paths);
-    QLineEdit* path = find<QLineEdit>("pdfOutputPath1037");
+    QLineEdit* path = find<QLineEdit>("pdfOutputPathEdit");
     EXPECT_EQ(path->text(), documentsFolder() + QStringLiteral("/Expenses.PDF"));
     EXPECT_EQ(path->maxLength(), 259);
     path->clear();
@@ -194,8 +194,8 @@ TEST_F(PdfReportSheetTest, PathsReadsAndWritesOnlyItsPath)
 TEST_F(PdfReportSheetTest, FontsListTheStandardFontsSortedAndStoreWhatIsTyped)
 {
     open(Fonts);
-    QComboBox* body = find<QComboBox>("bodyFont1038");
-    QComboBox* headers = find<QComboBox>("headerFont1039");
+    QComboBox* body = find<QComboBox>("bodyFontBox");
+    QComboBox* headers = find<QComboBox>("headerFontBox");
     EXPECT_EQ(body->currentText(), QStringLiteral("Times-Roman"));
     EXPECT_EQ(headers->currentText(), QStringLiteral("Times-Bold"));
     QStringList items;
@@ -222,14 +222,14 @@ TEST_F(PdfReportSheetTest, ASubmittedColourChangesOnlyItsSwatch)
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {"lineMain1036", 0, "114", 0x00302010},
-        {"lineAlternate1038", 1, "114", 0x00302010},
-        {"titleText1040", 2, "114", 0x00302010},
-        {"mainText1041", 3, "114", 0x00302010},
-        {"alternateText1035", 4, "114", 0x00302010},
-        {"fillMain1037", 5, "114", 0x00302010},
-        {"fillAlternate1039", 6, "114", 0x00302010},
-        {"fillAlternate1039", 6, "40003", 0x007A3609},
+        {"lineMainSwatch", 0, "submitKey", 0x00302010},
+        {"lineAlternateSwatch", 1, "submitKey", 0x00302010},
+        {"titleTextSwatch", 2, "submitKey", 0x00302010},
+        {"mainTextSwatch", 3, "submitKey", 0x00302010},
+        {"alternateTextSwatch", 4, "submitKey", 0x00302010},
+        {"fillMainSwatch", 5, "submitKey", 0x00302010},
+        {"fillAlternateSwatch", 6, "submitKey", 0x00302010},
+        {"fillAlternateSwatch", 6, "cancelKey", 0x007A3609},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swatch);
@@ -241,7 +241,7 @@ TEST_F(PdfReportSheetTest, ASubmittedColourChangesOnlyItsSwatch)
         QTimer::singleShot(0, [&c] {
             QWidget* picker = QApplication::activeModalWidget();
             ASSERT_NE(picker, nullptr);
-            const char* edits[] = {"editR1027", "editG1028", "editB1029"};
+            const char* edits[] = {"redEdit", "greenEdit", "blueEdit"};
             const char* typed[] = {"16", "32", "48"};
             for (int i = 0; i < 3; ++i) {
                 auto* edit = picker->findChild<QLineEdit*>(QLatin1String(edits[i]));

@@ -3,6 +3,7 @@
 #include "settings/gui/tests/SheetTest.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 
 #include <functional>
 #include <initializer_list>
@@ -18,6 +19,8 @@ protected:
         sheet->resize(480, 800);
         SettingsSheet& shown = show(std::move(sheet));
         shown.tabs()->setCurrentIndex(position);
+        // Lays out the page the tab has just made, so that taps land where its controls are.
+        QCoreApplication::processEvents();
         return shown;
     }
 

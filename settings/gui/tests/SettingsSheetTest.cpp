@@ -54,7 +54,7 @@ TEST_F(SettingsSheetTest, PagesAreMadeWhenShownAndSaveInTabOrderOnClose)
     sheet.tabs()->setCurrentIndex(2);
     EXPECT_EQ(sheet.pageAt(1), nullptr) << "a page never shown is never made";
     log.clear();
-    QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("sheetDone")), Qt::LeftButton);
+    QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("doneKey")), Qt::LeftButton);
     EXPECT_EQ(log, (QStringList{"save first", "save third"}));
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }

@@ -6,6 +6,7 @@
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
 #include <QWidget>
@@ -23,8 +24,8 @@ inline void PrintTo(const QString& text, std::ostream* out)
 
 namespace fdx::test {
 
-// A settings sheet on a fresh settings store, shown offscreen, its controls found by the
-// object names that carry their control numbers.
+// A settings sheet on a fresh settings store, shown offscreen, its controls found by their
+// object names.
 class SheetTest : public TempEnvironment {
 protected:
     static void SetUpTestSuite() { EnsureTestApplication(); }
@@ -39,6 +40,8 @@ protected:
     {
         m_sheet = std::move(sheet);
         m_sheet->show();
+        m_sheet->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_sheet.get()));
         return *m_sheet;
     }
 
@@ -53,10 +56,10 @@ protected:
         return widget;
     }
 
-    // Empties an edit and types into it as the user does.
-    template <typename Edit>
-    static void retype(Edit* edit, const QString& text)
+    // Taps an edit, empties it and types into it as the user does.
+    static void retype(QLineEdit* edit, const QString& text)
     {
+        QTest::mouseClick(edit, Qt::LeftButton);
         edit->clear();
         QTest::keyClicks(edit, text);
     }

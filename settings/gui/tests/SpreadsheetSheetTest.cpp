@@ -27,12 +27,12 @@ TEST_F(SpreadsheetSheetTest, SummaryHeaderShowsTheFreshSettingsAndStoresOneOrZer
 {
     open();
     expectCheckBoxesTurnOver({
-        {"name233", "Name", SettingId::XLSXSummaryShowName, true},
-        {"companyName232", "Company Name", SettingId::XLSXSummaryShowCompanyName, true},
-        {"address234", "Address", SettingId::XLSXSummaryShowAddress, true},
-        {"emailAddress266", "Email Address", SettingId::XLSXSummaryShowEmailAddress, true},
-        {"employeeId267", "Employee ID", SettingId::XLSXSummaryShowEmployeeID, false},
-        {"phone268", "Phone", SettingId::XLSXSummaryShowPhone, false},
+        {"nameCheckBox", "Name", SettingId::XLSXSummaryShowName, true},
+        {"companyNameCheckBox", "Company Name", SettingId::XLSXSummaryShowCompanyName, true},
+        {"addressCheckBox", "Address", SettingId::XLSXSummaryShowAddress, true},
+        {"emailAddressCheckBox", "Email Address", SettingId::XLSXSummaryShowEmailAddress, true},
+        {"employeeIdCheckBox", "Employee ID", SettingId::XLSXSummaryShowEmployeeID, false},
+        {"phoneCheckBox", "Phone", SettingId::XLSXSummaryShowPhone, false},
     });
 }
 
@@ -51,8 +51,8 @@ TEST_F(SpreadsheetSheetTest, SummaryStyleShowsAndStoresTabularAndPivot)
     const Case cases[] = {
         {1, 0, true, 0, nullptr, -1, 1, 0},
         {0, 1, false, 1, nullptr, -1, 0, 1},
-        {7, 1, true, 1, "default229", 0, 0, 0},
-        {0, 0, false, 0, "tabular230", 1, 1, 1},
+        {7, 1, true, 1, "defaultStyleRadioButton", 0, 0, 0},
+        {0, 0, false, 0, "tabularStyleRadioButton", 1, 1, 1},
         {1, 5, true, 0, nullptr, -1, 1, 0},
     };
     for (const Case& c : cases) {
@@ -60,9 +60,9 @@ TEST_F(SpreadsheetSheetTest, SummaryStyleShowsAndStoresTabularAndPivot)
         ASSERT_GE(WriteNumber(SettingId::XLSXSummaryTabular, c.tabular), 0);
         ASSERT_GE(WriteNumber(SettingId::ExpenseFieldPivot, c.pivot), 0);
         open();
-        auto* tabular = find<QRadioButton>("tabular230");
-        auto* standard = find<QRadioButton>("default229");
-        QComboBox* pivot = find<QComboBox>("pivot283");
+        auto* tabular = find<QRadioButton>("tabularStyleRadioButton");
+        auto* standard = find<QRadioButton>("defaultStyleRadioButton");
+        QComboBox* pivot = find<QComboBox>("pivotBox");
         EXPECT_EQ(tabular->text(), QStringLiteral("Tabular:  Pivot On"));
         EXPECT_EQ(standard->text(), QStringLiteral("Default"));
         EXPECT_EQ(tabular->isChecked(), c.tabularShown);
@@ -86,7 +86,7 @@ TEST_F(SpreadsheetSheetTest, PivotListShowsTheCurrentFieldNames)
     ASSERT_GE(WriteText(SettingId::ExpenseField1Name, u"Project"), 0);
     ASSERT_GE(WriteText(SettingId::ExpenseField2Name, u"Client"), 0);
     open();
-    QComboBox* pivot = find<QComboBox>("pivot283");
+    QComboBox* pivot = find<QComboBox>("pivotBox");
     ASSERT_EQ(pivot->count(), 2);
     EXPECT_EQ(pivot->itemText(0), QStringLiteral("Project"));
     EXPECT_EQ(pivot->itemText(1), QStringLiteral("Client"));
@@ -95,7 +95,7 @@ TEST_F(SpreadsheetSheetTest, PivotListShowsTheCurrentFieldNames)
 TEST_F(SpreadsheetSheetTest, DetailsStoresItsBox)
 {
     open(Details);
-    QCheckBox* box = find<QCheckBox>("detailTabs235");
+    QCheckBox* box = find<QCheckBox>("detailTabsCheckBox");
     EXPECT_EQ(box->text(), QStringLiteral("Detail Tabs with Receipt Images"));
     EXPECT_TRUE(box->isChecked());
     QTest::mouseClick(box, Qt::LeftButton);
@@ -103,19 +103,57 @@ TEST_F(SpreadsheetSheetTest, DetailsStoresItsBox)
     EXPECT_EQ(Number(SettingId::XLSXSummaryShowReceipts), 0u);
 }
 
-TEST_F(SpreadsheetSheetTest, PathIsStoredForTheChartsAndTheData)
+TEST_F(SpreadsheetSheetTest, PathsShowTheDataWorkbookAndTheChartsBesideIt)
 {
-    ASSERT_GE(WriteText(SettingId::XLSXExportChartPathAndFilename, u"/old/Chart.XLSX"), 0);
     open(Paths);
-    QLineEdit* path = find<QLineEdit>("xlsxOutputPath256");
+    QLineEdit* path = find<QLineEdit>("xlsxOutputPathEdit");
+    QLineEdit* charts = find<QLineEdit>("xlsxChartPathEdit");
     EXPECT_EQ(path->text(), documentsFolder() + QStringLiteral("/ExpenseData.XLSX"));
     EXPECT_EQ(path->maxLength(), 259);
-    path->clear();
-    QTest::keyClicks(path, QStringLiteral("/media/card/Report.XLSX"));
+    EXPECT_EQ(charts->text(), documentsFolder() + QStringLiteral("/ExpenseChart.XLSX"));
+    EXPECT_TRUE(charts->isReadOnly());
+    retype(path, QStringLiteral("/media/card/Report.XLSX"));
+    EXPECT_EQ(charts->text(), QStringLiteral("/media/card/ExpenseChart.XLSX"));
+}
+
+TEST_F(SpreadsheetSheetTest, PathIsStoredForTheDataAndTheChartsGoBesideIt)
+{
+    struct Case {
+        QString typed;
+        QString data;
+        QString charts;
+    };
+    const QString docs = documentsFolder();
+    const Case cases[] = {
+        {"/media/card/Report.XLSX", "/media/card/Report.XLSX", "/media/card/ExpenseChart.XLSX"},
+        {"/media/card/", "/media/card/", "/media/card/ExpenseChart.XLSX"},
+        {"Report.XLSX", "Report.XLSX", "ExpenseChart.XLSX"},
+        // Both stored empty, both read back as their defaults.
+        {"", docs + "/ExpenseData.XLSX", docs + "/ExpenseChart.XLSX"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        // As the page used to leave them: the charts on top of the data workbook.
+        ASSERT_GE(WriteText(SettingId::XLSXExportDataPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+        ASSERT_GE(WriteText(SettingId::XLSXExportChartPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+        open(Paths);
+        retype(find<QLineEdit>("xlsxOutputPathEdit"), c.typed);
+        close();
+        EXPECT_EQ(Text(SettingId::XLSXExportDataPathAndFilename), c.data);
+        EXPECT_EQ(Text(SettingId::XLSXExportChartPathAndFilename), c.charts);
+        EXPECT_FALSE(Stored(SettingId::XLSXSummaryShowReceipts)) << "a page never shown stores nothing";
+    }
+}
+
+TEST_F(SpreadsheetSheetTest, VisitingThePathsPageMovesChartsOffTheDataWorkbook)
+{
+    ASSERT_GE(WriteText(SettingId::XLSXExportDataPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+    ASSERT_GE(WriteText(SettingId::XLSXExportChartPathAndFilename, u"/old/ExpenseData.XLSX"), 0);
+    open(Paths);
+    EXPECT_EQ(find<QLineEdit>("xlsxChartPathEdit")->text(), QStringLiteral("/old/ExpenseChart.XLSX"));
     close();
-    EXPECT_EQ(Text(SettingId::XLSXExportChartPathAndFilename), QStringLiteral("/media/card/Report.XLSX"));
-    EXPECT_EQ(Text(SettingId::XLSXExportDataPathAndFilename), QStringLiteral("/media/card/Report.XLSX"));
-    EXPECT_FALSE(Stored(SettingId::XLSXSummaryShowReceipts)) << "a page never shown stores nothing";
+    EXPECT_EQ(Text(SettingId::XLSXExportDataPathAndFilename), QStringLiteral("/old/ExpenseData.XLSX"));
+    EXPECT_EQ(Text(SettingId::XLSXExportChartPathAndFilename), QStringLiteral("/old/ExpenseChart.XLSX"));
 }
 
 } // namespace
