@@ -129,28 +129,24 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
         },
         [&](QWidget& editor) {
             ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
-            QLineEdit* vendor = child<QLineEdit>(&editor, "5026");
-            QLineEdit* amount = child<QLineEdit>(&editor, "5028");
-            QComboBox* category = child<QComboBox>(&editor, "169");
+            QLineEdit* vendor = child<QLineEdit>(&editor, "vendorEdit");
+            QLineEdit* amount = child<QLineEdit>(&editor, "amountEdit");
+            QComboBox* category = child<QComboBox>(&editor, "fieldOneBox");
             ASSERT_TRUE(vendor && amount && category);
-            vendor->selectAll();
-            QTest::mouseClick(vendor, Qt::LeftButton);
-            vendor->selectAll();
-            QTest::keyClicks(vendor, QStringLiteral("Harbour Ferry"));
-            QTest::mouseClick(amount, Qt::LeftButton);
-            for (int i = 0; i < 10 && !amount->text().isEmpty(); ++i) {
-                QTest::mouseClick(child<QPushButton>(&editor, "186"), Qt::LeftButton);
-                QTest::qWait(5);
-            }
-            for (const char* key : { "175", "176", "185", "179", "184" }) {
+            // The editor opens on the amount with its "0.00" selected: the keys type over it.
+            ASSERT_EQ(amount->selectedText(), amount->text());
+            for (const char* key : { "keypadKey1", "keypadKey2", "keypadKeyPoint", "keypadKey5", "keypadKey0" }) {
                 QPushButton* button = child<QPushButton>(&editor, key);
                 ASSERT_NE(button, nullptr);
                 QTest::mouseClick(button, Qt::LeftButton);
                 QTest::qWait(5);
             }
             EXPECT_EQ(amount->text(), QStringLiteral("12.50"));
+            QTest::mouseClick(vendor, Qt::LeftButton);
+            vendor->selectAll();
+            QTest::keyClicks(vendor, QStringLiteral("Harbour Ferry"));
             category->setCurrentIndex(category->findText(QStringLiteral("Travel")));
-            QTest::mouseClick(child<QPushButton>(&editor, "114"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(&editor, "submitKey"), Qt::LeftButton);
         });
     EXPECT_TRUE(prompt.shown().isEmpty());
 

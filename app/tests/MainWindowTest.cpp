@@ -180,7 +180,7 @@ TEST_F(MainWindowCommands, TheSelectedExpenseStaysSelectedWhereverASortOrFilterP
 // The editor's own widgets, as the editor names them.
 void TypeVendor(QWidget& editor, const QString& vendor)
 {
-    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("5026"));
+    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("vendorEdit"));
     ASSERT_NE(field, nullptr);
     QTest::mouseClick(field, Qt::LeftButton);
     field->selectAll();
@@ -189,15 +189,14 @@ void TypeVendor(QWidget& editor, const QString& vendor)
 
 void TypeAmountOnTheKeypad(QWidget& editor, const char* digits)
 {
-    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("5028"));
+    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("amountEdit"));
     ASSERT_NE(field, nullptr);
     QTest::mouseClick(field, Qt::LeftButton);
     for (int i = 0; i < 10 && !field->text().isEmpty(); ++i)
-        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("186")), Qt::LeftButton);
-    // The keys 1 to 9 are 175 to 183, 0 is 184.
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("keypadKeyBackspace")), Qt::LeftButton);
     for (const char* digit = digits; *digit != '\0'; ++digit) {
-        const int key = *digit == '0' ? 184 : 174 + (*digit - '0');
-        QTest::mouseClick(editor.findChild<QPushButton*>(QString::number(key)), Qt::LeftButton);
+        const QString key = QStringLiteral("keypadKey") + QLatin1Char(*digit);
+        QTest::mouseClick(editor.findChild<QPushButton*>(key), Qt::LeftButton);
     }
 }
 
@@ -235,7 +234,7 @@ TEST_F(MainWindowCommands, AnEditedExpenseTakesItsPlaceInTheSortAndStaysSelected
         test::ClickIntoDialog([&] { QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row); },
             [&](QWidget& editor) {
                 c.edit(editor);
-                QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("114")), Qt::LeftButton);
+                QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("submitKey")), Qt::LeftButton);
             });
         EXPECT_TRUE(prompt.shown().isEmpty());
         EXPECT_EQ(listedVendors(), c.listed);
@@ -340,7 +339,7 @@ TEST_F(MainWindowCommands, ASubmittedNewExpenseTakesItsPlaceInTheSortAndStaysSel
     test::ClickIntoDialog([this] { clickMenuCommand(kCmdNewExpense); },
         [](QWidget& editor) {
             TypeVendor(editor, QStringLiteral("Zucchini"));
-            QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("114")), Qt::LeftButton);
+            QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("submitKey")), Qt::LeftButton);
         });
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(listedVendors(), (QStringList { "Apple", "Kiwi", "Zucchini" }));
