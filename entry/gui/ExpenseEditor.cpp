@@ -1,22 +1,13 @@
 #include "entry/gui/ExpenseEditor.h"
 
-#include "entry/gui/EditorTexts.h"
 #include "entry/gui/ExpenseEditorDialog.h"
-#include "entry/ForeignAmount.h"
-#include "core/RecordFile.h"
+#include "entry/SaveExpense.h"
 #include "platform/Trace.h"
-#include "platform/UserPrompt.h"
-#include "settings/ValueLists.h"
 
 namespace fdx {
 namespace {
 
 EditorContext* g_openContext = nullptr;
-
-void Warn(const char16_t* text)
-{
-    CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(kWarningTitle), PromptIcon::Warning);
-}
 
 } // namespace
 
@@ -62,17 +53,9 @@ HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* pare
         return 0;
 
     record = context.record;
-    if (FAILED(AddListValue(kCategoriesList, RecordText(record.field1))))
-        Warn(kStoreCategoryFailedText);
-    if (FAILED(AddListValue(kTypesList, RecordText(record.field2))))
-        Warn(kStoreTypeFailedText);
     // The list shows the edited expense from here on; a file left as it was must not pass
     // for a saved one.
-    const HRESULT stored = WriteExpenseRecord(record);
-    if (FAILED(stored))
-        CurrentPrompt().showMessage(QString::fromUtf16(kUnableToSaveExpenseText), QString::fromUtf16(kErrorTitle),
-                                    PromptIcon::Error);
-    return stored;
+    return SaveExpense(record);
 }
 
 } // namespace fdx
