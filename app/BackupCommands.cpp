@@ -1,10 +1,10 @@
 #include "app/BackupCommands.h"
 
-#include "backup/BackupTexts.h"
-#include "core/ExpenseList.h"
 #include "app/ExportProgressDialog.h"
+#include "backup/BackupTexts.h"
 #include "backup/RestoreBackup.h"
 #include "backup/SaveBackup.h"
+#include "core/ExpenseList.h"
 #include "platform/UserPrompt.h"
 
 #include <QDir>
@@ -38,7 +38,7 @@ QString AskBackupPath(QWidget* window, QFileDialog::AcceptMode mode)
         if (mode == QFileDialog::AcceptOpen || chosen.isEmpty() || folder.exists())
             return chosen;
         CurrentPrompt().showMessage(QString::fromUtf16(kBackupFolderMissingText).arg(QDir::toNativeSeparators(folder.path())),
-                                    QString::fromUtf16(kBackupDialogTitle), PromptIcon::Warning);
+            QString::fromUtf16(kBackupDialogTitle), PromptIcon::Warning);
     }
     return {};
 }

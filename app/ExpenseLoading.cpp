@@ -12,7 +12,8 @@ namespace {
 
 QString CodeText(HRESULT hr)
 {
-    return QStringLiteral("0x") + QString::number(static_cast<std::uint32_t>(hr), 16).toUpper().rightJustified(8, QLatin1Char('0'));
+    return QStringLiteral("0x")
+        + QString::number(static_cast<std::uint32_t>(hr), 16).toUpper().rightJustified(8, QLatin1Char('0'));
 }
 
 // The load reports only its result, so the file that stopped it is found by reading the

@@ -58,8 +58,7 @@ HRESULT ExpenseProgram::loadExpenses(QString& failure)
     QString loadFailure;
     // The GUI thread keeps running events meanwhile: the splash is painted, its timer runs
     // and a second start gets its answer.
-    const std::unique_ptr<QThread> worker(
-        QThread::create([&] { loaded = LoadExpenses(m_collection, m_list, loadFailure); }));
+    const std::unique_ptr<QThread> worker(QThread::create([&] { loaded = LoadExpenses(m_collection, m_list, loadFailure); }));
     QEventLoop loop;
     connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
@@ -100,7 +99,7 @@ int RunExpenseProgram(StartupOptions options)
     const HRESULT installed = termination.install();
     if (FAILED(installed))
         std::fprintf(stderr, "%s: SIGTERM and SIGINT end the program without writing its settings (0x%08X)\n", name,
-                     static_cast<unsigned>(installed));
+            static_cast<unsigned>(installed));
 
     ExpenseProgram program(std::move(options));
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &program, &ExpenseProgram::requestStop);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/ExpenseList.h"
-#include "platform/HResult.h"
 #include "app/InstanceGuard.h"
 #include "app/SplashScreen.h"
+#include "core/ExpenseList.h"
+#include "platform/HResult.h"
 
 #include <QObject>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "app/ExportCommands.h"
 
-#include "export/pdf/ExportPdfReport.h"
 #include "app/ExportProgressDialog.h"
+#include "app/WaitCursor.h"
 #include "export/ExportTexts.h"
-#include "export/xlsx/ExportXlsxData.h"
+#include "export/pdf/ExportPdfReport.h"
 #include "export/pdf/ReportLogo.h"
-#include "settings/SettingsStore.h"
+#include "export/xlsx/ExportXlsxData.h"
 #include "export/xlsx/SpreadsheetOptions.h"
 #include "platform/UserPrompt.h"
-#include "app/WaitCursor.h"
+#include "settings/SettingsStore.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -105,10 +105,9 @@ void ExportCommands::ViewSpreadsheet() const
         return;
     const SpreadsheetOptions options = ReadSpreadsheetOptions();
     bool messageShown = false;
-    const HRESULT hr = RunExport(m_window, Cursor::Wait,
-        [&](Progress* progress) {
-            return ExportXlsxData(m_list, output, options.receipts, options.tabular, messageShown, progress);
-        });
+    const HRESULT hr = RunExport(m_window, Cursor::Wait, [&](Progress* progress) {
+        return ExportXlsxData(m_list, output, options.receipts, options.tabular, messageShown, progress);
+    });
     if (FAILED(hr)) {
         if (!messageShown)
             ShowExportFailed(kFailedToExportXlsxText, output);

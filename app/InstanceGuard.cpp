@@ -115,8 +115,8 @@ void InstanceGuard::listen()
     if (!m_server->listen(m_address.serverName)) {
         // The program runs on; only a second start cannot hand over to it.
         std::fprintf(stderr, "%s: a second start cannot reach this one at %s: %s\n",
-                     qPrintable(QCoreApplication::applicationName()), qPrintable(m_address.serverName),
-                     qPrintable(m_server->errorString()));
+            qPrintable(QCoreApplication::applicationName()), qPrintable(m_address.serverName),
+            qPrintable(m_server->errorString()));
     }
 }
 

@@ -1,12 +1,12 @@
 #include "app/ListCommands.h"
 
-#include "entry/gui/ExpenseEditor.h"
-#include "core/ExpenseList.h"
 #include "app/ExpenseListModel.h"
 #include "app/ExpenseListView.h"
 #include "app/MenuCommands.h"
+#include "core/ExpenseList.h"
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
+#include "entry/gui/ExpenseEditor.h"
 #include "platform/Trace.h"
 #include "platform/UserPrompt.h"
 

@@ -76,8 +76,7 @@ MainToolbar::MainToolbar(const ExpenseList& list, QWidget* parent)
     connect(m_sort, &QToolButton::clicked, this, [this] { emit commandTriggered(kCmdSortButton); });
 }
 
-QAction* MainToolbar::addMenuCommand(
-    QMenu* menu, QActionGroup* group, const QString& text, const char* objectName, int command)
+QAction* MainToolbar::addMenuCommand(QMenu* menu, QActionGroup* group, const QString& text, const char* objectName, int command)
 {
     QAction* action = menu->addAction(text);
     NameCommand(action, objectName, command);

@@ -2,21 +2,21 @@
 
 #include "app/AboutDialog.h"
 #include "app/BackupCommands.h"
-#include "core/ExpenseList.h"
 #include "app/ExpenseListView.h"
 #include "app/ExportCommands.h"
 #include "app/ListCommands.h"
 #include "app/MainMenu.h"
-#include "settings/gui/MainSettingsSheet.h"
 #include "app/MainToolbar.h"
 #include "app/MenuCommands.h"
-#include "settings/gui/PdfReportSheet.h"
-#include "widgets/SoftKeyBar.h"
 #include "app/SortFilterCommands.h"
 #include "app/StartGeometry.h"
-#include "settings/gui/SpreadsheetSheet.h"
 #include "app/TotalButton.h"
 #include "app/TouchRowStyle.h"
+#include "core/ExpenseList.h"
+#include "settings/gui/MainSettingsSheet.h"
+#include "settings/gui/PdfReportSheet.h"
+#include "settings/gui/SpreadsheetSheet.h"
+#include "widgets/SoftKeyBar.h"
 
 #include <QCloseEvent>
 #include <QPushButton>

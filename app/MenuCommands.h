@@ -54,7 +54,8 @@ inline void NameCommand(QObject* object, const char* objectName, int command)
 }
 
 // The child of root (at any depth) that stands for the command, or null.
-template <typename T> T* FindCommand(const QObject* root, int command)
+template <typename T>
+T* FindCommand(const QObject* root, int command)
 {
     for (T* child : root->findChildren<T*>()) {
         const QVariant number = child->property(kCommandProperty);

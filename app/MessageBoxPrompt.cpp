@@ -30,8 +30,8 @@ QMessageBox::Icon BoxIcon(PromptIcon icon)
     return QMessageBox::NoIcon;
 }
 
-QMessageBox::StandardButton Show(const QString& text, const QString& title, PromptIcon icon,
-                                 QMessageBox::StandardButtons buttons, const PromptDetails& details, bool canOpenFolders)
+QMessageBox::StandardButton Show(const QString& text, const QString& title, PromptIcon icon, QMessageBox::StandardButtons buttons,
+    const PromptDetails& details, bool canOpenFolders)
 {
     QMessageBox box(BoxIcon(icon), title, text, buttons, QApplication::activeWindow());
     box.setObjectName(QStringLiteral("userPrompt"));
@@ -57,16 +57,14 @@ QMessageBox::StandardButton Show(const QString& text, const QString& title, Prom
 
 // Widgets live on the GUI thread only; another thread waits there for the answer.
 QMessageBox::StandardButton ShowOnGuiThread(const QString& text, const QString& title, PromptIcon icon,
-                                            QMessageBox::StandardButtons buttons, const PromptDetails& details = {},
-                                            bool canOpenFolders = false)
+    QMessageBox::StandardButtons buttons, const PromptDetails& details = {}, bool canOpenFolders = false)
 {
     QCoreApplication* application = QCoreApplication::instance();
     if (QThread::currentThread() == application->thread())
         return Show(text, title, icon, buttons, details, canOpenFolders);
     QMessageBox::StandardButton answer = QMessageBox::NoButton;
     QMetaObject::invokeMethod(
-        application, [&] { answer = Show(text, title, icon, buttons, details, canOpenFolders); },
-        Qt::BlockingQueuedConnection);
+        application, [&] { answer = Show(text, title, icon, buttons, details, canOpenFolders); }, Qt::BlockingQueuedConnection);
     return answer;
 }
 

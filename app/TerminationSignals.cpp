@@ -67,8 +67,7 @@ HRESULT TerminationSignals::install()
 void TerminationSignals::drain()
 {
     char bytes[16];
-    while (::read(g_pair[0], bytes, sizeof bytes) > 0) {
-    }
+    while (::read(g_pair[0], bytes, sizeof bytes) > 0) { }
     emit terminationRequested();
 }
 

@@ -1,7 +1,7 @@
 #include "app/TotalButton.h"
 
-#include "core/ExpenseList.h"
 #include "app/MenuCommands.h"
+#include "core/ExpenseList.h"
 
 #include <QPainter>
 

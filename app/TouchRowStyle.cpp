@@ -56,8 +56,7 @@ int TouchRowStyle::TouchRowPixels(double physicalDotsPerInch, double logicalDots
 {
     double dpi = physicalDotsPerInch;
     if (!std::isfinite(dpi) || dpi < kLowestBelievableDpi || dpi > kHighestBelievableDpi)
-        dpi = std::isfinite(logicalDotsPerInch) && logicalDotsPerInch >= kLowestBelievableDpi ? logicalDotsPerInch
-                                                                                             : kStandardDpi;
+        dpi = std::isfinite(logicalDotsPerInch) && logicalDotsPerInch >= kLowestBelievableDpi ? logicalDotsPerInch : kStandardDpi;
     return static_cast<int>(std::ceil(kTouchRowMillimetres * dpi / kMillimetresPerInch));
 }
 

@@ -1,9 +1,9 @@
 #include "backup/RestoreBackup.h"
 
-#include "core/AppPaths.h"
-#include "platform/AtomicFile.h"
 #include "backup/BackupEntries.h"
 #include "backup/BackupTexts.h"
+#include "core/AppPaths.h"
+#include "platform/AtomicFile.h"
 #include "platform/ProgramFolders.h"
 #include "platform/UserPrompt.h"
 #include "settings/ValueLists.h"
@@ -81,8 +81,8 @@ enum class Duplicates { NotAsked, Overwrite, Keep };
 
 Duplicates AskAboutDuplicates()
 {
-    return CurrentPrompt().askYesNo(QString::fromUtf16(kOverwriteDuplicatesText),
-               QString::fromUtf16(kOverwriteDuplicatesTitle), PromptIcon::Question)
+    return CurrentPrompt().askYesNo(
+               QString::fromUtf16(kOverwriteDuplicatesText), QString::fromUtf16(kOverwriteDuplicatesTitle), PromptIcon::Question)
         ? Duplicates::Overwrite
         : Duplicates::Keep;
 }

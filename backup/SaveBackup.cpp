@@ -1,10 +1,10 @@
 #include "backup/SaveBackup.h"
 
-#include "core/AppPaths.h"
 #include "backup/BackupTexts.h"
+#include "core/AppPaths.h"
 #include "core/ExpenseStore.h"
-#include "platform/UserPrompt.h"
 #include "export/zip/ZipWriter.h"
+#include "platform/UserPrompt.h"
 
 #include <QStringList>
 

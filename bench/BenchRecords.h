@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ExpenseRecord.h"
-#include "platform/Guid.h"
 #include "core/RecordFile.h"
+#include "platform/Guid.h"
 
 #include <QString>
 

@@ -1,22 +1,22 @@
 // The exports beside what a user would pick instead, on the same data in the same run:
 // libharu for the PDF table, libxlsxwriter for the workbook, libzip and `zip -0` for the
 // backup, `cp` of the data folder as the floor, and zlib's crc32 for the CRC.
-#include "core/AppPaths.h"
+#include "backup/SaveBackup.h"
 #include "bench/BenchRecords.h"
+#include "core/AppPaths.h"
 #include "core/ExpenseList.h"
 #include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
 #include "export/pdf/ExportPdfReport.h"
 #include "export/xlsx/ExportXlsxData.h"
-#include "settings/Money.h"
-#include "core/RecordFile.h"
-#include "backup/SaveBackup.h"
-#include "settings/SettingsStore.h"
 #include "export/zip/ZipWriter.h"
+#include "settings/Money.h"
+#include "settings/SettingsStore.h"
 
-#include <QDir>
-#include <QImage>
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -62,7 +62,7 @@ struct Home {
 const Home& HomeOf(int records, int receiptBytes)
 {
     static std::map<std::pair<int, int>, Home> homes;
-    Home& home = homes[{records, receiptBytes}];
+    Home& home = homes[{ records, receiptBytes }];
     if (!home.dir) {
         home.dir = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", home.dir->path().toUtf8());
@@ -74,14 +74,14 @@ const Home& HomeOf(int records, int receiptBytes)
             SetRecordText(record.field1, QStringLiteral("Category %1").arg(i % 7));
             SetRecordText(record.field2, QStringLiteral("Type %1").arg(i % 3));
             SetRecordText(record.description, QStringLiteral("Expense number %1").arg(i));
-            record.date = SystemTime{2026, std::uint16_t(1 + i % 12), 0, std::uint16_t(1 + i % 28)};
+            record.date = SystemTime { 2026, std::uint16_t(1 + i % 12), 0, std::uint16_t(1 + i % 28) };
             record.amountWhole = (i * 37) % 900;
             record.amountHundredths = i % 100;
             if (receipt.isEmpty())
                 WriteExpenseRecord(record);
             else
                 WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
-                                     static_cast<std::uint32_t>(receipt.size()));
+                    static_cast<std::uint32_t>(receipt.size()));
         }
         QString pattern;
         GetAppFolderPattern(AppFolderKind::Data, false, pattern);
@@ -94,7 +94,7 @@ const Home& HomeOf(int records, int receiptBytes)
 
 struct Loaded {
     ExpenseCollection collection;
-    ExpenseList list{collection};
+    ExpenseList list { collection };
 };
 
 std::unique_ptr<Loaded> LoadList(int records, int receiptBytes)
@@ -150,7 +150,7 @@ void BM_PdfSummaryLibharu(benchmark::State& state)
     const int records = static_cast<int>(state.range(0));
     const auto loaded = LoadList(records, 0);
     const QByteArray output = QFile::encodeName(OutputIn(HomeOf(records, 0), "libharu.pdf"));
-    const float widths[6] = {86, 62, 233, 86, 147, 0};
+    const float widths[6] = { 86, 62, 233, 86, 147, 0 };
     for (auto _ : state) {
         HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
         HPDF_SetCompressionMode(pdf, HPDF_COMP_NONE);
@@ -166,10 +166,9 @@ void BM_PdfSummaryLibharu(benchmark::State& state)
             AmountText amount;
             JoinAmount(amount, record->amountWhole, record->amountHundredths);
             FormatCurrencyText(amount);
-            const QByteArray cells[] = {QByteArray::number(record->date.month) + '/' + QByteArray::number(record->date.day),
-                                        amount.text.toLatin1(), RecordText(record->vendor).toLatin1(),
-                                        RecordText(record->field1).toLatin1(), RecordText(record->field2).toLatin1(),
-                                        QByteArray(" ")};
+            const QByteArray cells[] = { QByteArray::number(record->date.month) + '/' + QByteArray::number(record->date.day),
+                amount.text.toLatin1(), RecordText(record->vendor).toLatin1(), RecordText(record->field1).toLatin1(),
+                RecordText(record->field2).toLatin1(), QByteArray(" ") };
             float x = 18;
             for (int c = 0; c < 6; ++c) {
                 const float w = widths[c], h = 20, r = 4;
@@ -290,16 +289,16 @@ void BM_BackupZipCommand(benchmark::State& state)
     const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
     const QString output = OutputIn(home, "zip-command.zip");
     QFile::remove(output);
-    RunCommand(state, QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("rm -f '%1' && zip -0 -q -X -j '%1' ./*").arg(output)},
-               home.dataFolder);
+    RunCommand(state, QStringLiteral("sh"),
+        { QStringLiteral("-c"), QStringLiteral("rm -f '%1' && zip -0 -q -X -j '%1' ./*").arg(output) }, home.dataFolder);
 }
 
 void BM_CopyDataFolder(benchmark::State& state)
 {
     const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
     const QString copy = OutputIn(home, "copy");
-    RunCommand(state, QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("rm -rf '%1' && cp -r '%2' '%1'").arg(copy, home.dataFolder)},
-               home.dataFolder);
+    RunCommand(state, QStringLiteral("sh"),
+        { QStringLiteral("-c"), QStringLiteral("rm -rf '%1' && cp -r '%2' '%1'").arg(copy, home.dataFolder) }, home.dataFolder);
 }
 
 // The floor for a backup that must survive a power cut: the copy, then flushed to the disk
@@ -309,8 +308,8 @@ void BM_CopyDataFolderAndSync(benchmark::State& state)
     const Home& home = HomeOf(static_cast<int>(state.range(0)), kReceiptBytes);
     const QString copy = OutputIn(home, "copy");
     RunCommand(state, QStringLiteral("sh"),
-               {QStringLiteral("-c"), QStringLiteral("rm -rf '%1' && cp -r '%2' '%1' && sync -f '%1'").arg(copy, home.dataFolder)},
-               home.dataFolder);
+        { QStringLiteral("-c"), QStringLiteral("rm -rf '%1' && cp -r '%2' '%1' && sync -f '%1'").arg(copy, home.dataFolder) },
+        home.dataFolder);
 }
 
 std::vector<std::uint8_t> CrcInput()

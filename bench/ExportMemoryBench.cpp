@@ -4,9 +4,9 @@
 // With one receipt in memory at a time the peak does not grow with the number of expenses.
 #include "bench/BenchRecords.h"
 #include "core/ExpenseList.h"
+#include "core/RecordFile.h"
 #include "export/pdf/ExportPdfReport.h"
 #include "export/xlsx/ExportXlsxData.h"
-#include "core/RecordFile.h"
 #include "settings/SettingsStore.h"
 
 #include <QBuffer>
@@ -43,10 +43,10 @@ void WriteRecords(int count, const QByteArray& receipt)
     for (int i = 0; i < count; ++i) {
         ExpenseRecord record = bench::NewBenchRecord();
         SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg(i));
-        record.date = SystemTime{2026, 12, 0, 1};
+        record.date = SystemTime { 2026, 12, 0, 1 };
         record.amountWhole = i;
-        WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
-                             static_cast<std::uint32_t>(receipt.size()));
+        WriteRecordWithImage(
+            record, reinterpret_cast<const std::uint8_t*>(receipt.constData()), static_cast<std::uint32_t>(receipt.size()));
     }
 }
 
@@ -70,7 +70,7 @@ long PeakOfChild(bool pdf, const QString& output)
         _exit(FAILED(hr) ? 1 : 0);
     }
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     if (child < 0 || wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return -1;
     return usage.ru_maxrss;
@@ -83,9 +83,9 @@ int main(int argc, char** argv)
     QCoreApplication application(argc, argv);
     const QByteArray receipt = ReceiptJpeg();
     std::printf("receipt of %lld bytes per expense\n", static_cast<long long>(receipt.size()));
-    for (const bool pdf : {true, false}) {
+    for (const bool pdf : { true, false }) {
         long peaks[2] = {};
-        const int counts[2] = {pdf ? 40 : 100, pdf ? 120 : 1000};
+        const int counts[2] = { pdf ? 40 : 100, pdf ? 120 : 1000 };
         for (int i = 0; i < 2; ++i) {
             QTemporaryDir home;
             qputenv("XDG_DATA_HOME", home.path().toUtf8());
@@ -94,8 +94,8 @@ int main(int argc, char** argv)
             WriteRecords(counts[i], receipt);
             peaks[i] = PeakOfChild(pdf, home.path() + (pdf ? QStringLiteral("/r.pdf") : QStringLiteral("/r.xlsx")));
         }
-        std::printf("%-24s %5d expenses: %7ld KiB   %5d expenses: %7ld KiB\n", pdf ? "PDF with detail pages" : "XLSX with receipt tabs",
-                    counts[0], peaks[0], counts[1], peaks[1]);
+        std::printf("%-24s %5d expenses: %7ld KiB   %5d expenses: %7ld KiB\n",
+            pdf ? "PDF with detail pages" : "XLSX with receipt tabs", counts[0], peaks[0], counts[1], peaks[1]);
     }
     return 0;
 }

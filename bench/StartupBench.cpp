@@ -2,11 +2,11 @@
 // the main window shown and painted on the offscreen platform, through the same start the
 // program runs; beside it the load alone, and the real binary from exec to a window that
 // answers a second start.
-#include "bench/BenchRecords.h"
 #include "app/ExpenseLoading.h"
 #include "app/ExpenseProgram.h"
 #include "app/InstanceGuard.h"
 #include "app/MainWindow.h"
+#include "bench/BenchRecords.h"
 #include "core/RecordFile.h"
 
 #include <QApplication>

@@ -38,7 +38,7 @@ struct TextField {
     qsizetype limit;
 };
 
-constexpr TextField kTextFields[] = {{"vendor", 49}, {"field1", 49}, {"field2", 49}, {"description", 249}};
+constexpr TextField kTextFields[] = { { "vendor", 49 }, { "field1", 49 }, { "field2", 49 }, { "description", 249 } };
 
 } // namespace
 
@@ -46,9 +46,9 @@ int RunAdd(const QStringList& words)
 {
     CommandLine line;
     QString error;
-    const QStringList options = {QStringLiteral("vendor"), QStringLiteral("amount"),      QStringLiteral("date"),
-                                 QStringLiteral("field1"), QStringLiteral("field2"),      QStringLiteral("description"),
-                                 QStringLiteral("currency"), QStringLiteral("receipt")};
+    const QStringList options
+        = { QStringLiteral("vendor"), QStringLiteral("amount"), QStringLiteral("date"), QStringLiteral("field1"),
+              QStringLiteral("field2"), QStringLiteral("description"), QStringLiteral("currency"), QStringLiteral("receipt") };
     if (!line.parse(words, options, {}, error))
         return UsageError(kCommand, error);
     if (!line.arguments().isEmpty())
@@ -58,7 +58,8 @@ int RunAdd(const QStringList& words)
     for (const TextField& field : kTextFields) {
         const QString text = line.value(QLatin1String(field.option)).value_or(QString());
         if (text.size() > field.limit)
-            return UsageError(kCommand, QStringLiteral("--%1 holds at most %2 characters").arg(QLatin1String(field.option)).arg(field.limit));
+            return UsageError(
+                kCommand, QStringLiteral("--%1 holds at most %2 characters").arg(QLatin1String(field.option)).arg(field.limit));
     }
     QDate date = QDate::currentDate();
     if (const auto text = line.value(QStringLiteral("date"))) {
@@ -93,13 +94,12 @@ int RunAdd(const QStringList& words)
         return kExitFailure;
     }
     SetExpenseTexts(record, line.value(QStringLiteral("vendor")).value_or(QString()),
-                    line.value(QStringLiteral("field1")).value_or(QString()),
-                    line.value(QStringLiteral("field2")).value_or(QString()),
-                    line.value(QStringLiteral("description")).value_or(QString()));
+        line.value(QStringLiteral("field1")).value_or(QString()), line.value(QStringLiteral("field2")).value_or(QString()),
+        line.value(QStringLiteral("description")).value_or(QString()));
     record.amountWhole = amount.whole;
     record.amountHundredths = amount.hundredths;
-    record.date = SystemTime{std::uint16_t(date.year()), std::uint16_t(date.month()), std::uint16_t(date.dayOfWeek() % 7),
-                             std::uint16_t(date.day())};
+    record.date = SystemTime { std::uint16_t(date.year()), std::uint16_t(date.month()), std::uint16_t(date.dayOfWeek() % 7),
+        std::uint16_t(date.day()) };
     if (FAILED(SaveExpense(record)))
         return kExitFailure;
     if (receipt.isLoaded() && FAILED(receipt.storeInto(id)))

@@ -1,8 +1,8 @@
 #include "cli/Commands.h"
 
-#include "cli/CommandLine.h"
 #include "backup/RestoreBackup.h"
 #include "backup/SaveBackup.h"
+#include "cli/CommandLine.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalPrompt.h"
 
@@ -23,7 +23,7 @@ int RunRestore(const QStringList& words)
 {
     CommandLine line;
     QString error;
-    if (!line.parse(words, {}, {QStringLiteral("overwrite"), QStringLiteral("no-overwrite")}, error))
+    if (!line.parse(words, {}, { QStringLiteral("overwrite"), QStringLiteral("no-overwrite") }, error))
         return UsageError(QStringLiteral("restore"), error);
     if (line.arguments().size() != 1)
         return UsageError(QStringLiteral("restore"), QStringLiteral("the archive path is needed"));
@@ -39,7 +39,7 @@ int RunRestore(const QStringList& words)
     ExpenseCollection collection;
     ExpenseList list(collection);
     return FAILED(RestoreBackup(QFileInfo(line.arguments().first()).absoluteFilePath(), list, &progress)) ? kExitFailure
-                                                                                                           : kExitSuccess;
+                                                                                                          : kExitSuccess;
 }
 
 } // namespace fdx::cli

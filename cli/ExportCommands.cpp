@@ -1,16 +1,16 @@
 #include "cli/Commands.h"
 
 #include "cli/CommandLine.h"
-#include "export/pdf/ExportPdfReport.h"
-#include "export/ExportTexts.h"
-#include "export/xlsx/ExportXlsxChart.h"
-#include "export/xlsx/ExportXlsxData.h"
 #include "cli/LoadedExpenses.h"
-#include "export/pdf/ReportLogo.h"
-#include "settings/SettingsStore.h"
-#include "export/xlsx/SpreadsheetOptions.h"
 #include "cli/TerminalProgress.h"
 #include "cli/TerminalPrompt.h"
+#include "export/ExportTexts.h"
+#include "export/pdf/ExportPdfReport.h"
+#include "export/pdf/ReportLogo.h"
+#include "export/xlsx/ExportXlsxChart.h"
+#include "export/xlsx/ExportXlsxData.h"
+#include "export/xlsx/SpreadsheetOptions.h"
+#include "settings/SettingsStore.h"
 
 #include <QFileInfo>
 
@@ -30,7 +30,7 @@ bool OutputPath(const QStringList& arguments, SettingId setting, QString& path)
     }
     if (FAILED(ReadText(setting, path)) || path.size() >= 259) {
         std::fprintf(stderr, "fendrix-cli: the output path setting %s could not be read\n",
-                     qPrintable(QString::fromUtf16(InfoFor(setting).name)));
+            qPrintable(QString::fromUtf16(InfoFor(setting).name)));
         return false;
     }
     return true;

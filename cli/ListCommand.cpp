@@ -15,9 +15,9 @@ struct Choice {
     std::uint32_t value;
 };
 
-constexpr Choice kFilters[] = {{"today", kFilterToday},    {"7days", kFilterSevenDays}, {"30days", kFilterThirtyDays},
-                               {"month", kFilterThisMonth}, {"year", kFilterThisYear},   {"all", kFilterAll}};
-constexpr Choice kSorts[] = {{"merchant", kSortByMerchant}, {"date", kSortByDate}, {"amount", kSortByAmount}};
+constexpr Choice kFilters[] = { { "today", kFilterToday }, { "7days", kFilterSevenDays }, { "30days", kFilterThirtyDays },
+    { "month", kFilterThisMonth }, { "year", kFilterThisYear }, { "all", kFilterAll } };
+constexpr Choice kSorts[] = { { "merchant", kSortByMerchant }, { "date", kSortByDate }, { "amount", kSortByAmount } };
 
 template <std::size_t N>
 std::optional<std::uint32_t> Choose(const Choice (&choices)[N], const QString& word)
@@ -49,8 +49,8 @@ int RunList(const QStringList& words)
 {
     CommandLine line;
     QString error;
-    if (!line.parse(words, {QStringLiteral("filter"), QStringLiteral("sort")},
-                    {QStringLiteral("ascending"), QStringLiteral("descending")}, error))
+    if (!line.parse(words, { QStringLiteral("filter"), QStringLiteral("sort") },
+            { QStringLiteral("ascending"), QStringLiteral("descending") }, error))
         return UsageError(QStringLiteral("list"), error);
     if (!line.arguments().isEmpty())
         return UsageError(QStringLiteral("list"), QStringLiteral("unexpected argument %1").arg(line.arguments().first()));
@@ -86,7 +86,7 @@ int RunList(const QStringList& words)
                                 .arg(record->date.day, 2, 10, QLatin1Char('0'))
                                 .arg(record->date.year, 4, 10, QLatin1Char('0'))
                                 .arg(amount.text, Cell(RecordText(record->vendor)), Cell(RecordText(record->field1)),
-                                     Cell(RecordText(record->field2)), Cell(RecordText(record->description)));
+                                    Cell(RecordText(record->field2)), Cell(RecordText(record->description)));
         std::printf("%s\n", row.toUtf8().constData());
     }
     QString total;

@@ -25,7 +25,7 @@ HRESULT LoadedExpenses::load(const ListCriteria& criteria)
         QString folder;
         GetAppFolderPattern(AppFolderKind::Data, false, folder);
         std::fprintf(stderr, "fendrix-cli: the expenses in %s could not be read (0x%08X)\n", qPrintable(folder),
-                     static_cast<unsigned>(loaded));
+            static_cast<unsigned>(loaded));
         return loaded;
     }
     std::uint32_t filter = list.filterCriterion;

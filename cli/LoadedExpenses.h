@@ -22,7 +22,7 @@ public:
     HRESULT load(const ListCriteria& criteria = {});
 
     ExpenseCollection collection;
-    ExpenseList list{collection};
+    ExpenseList list { collection };
 };
 
 } // namespace fdx::cli

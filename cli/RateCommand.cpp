@@ -1,7 +1,7 @@
 #include "cli/Commands.h"
 
-#include "settings/ExchangeRates.h"
 #include "platform/NumberText.h"
+#include "settings/ExchangeRates.h"
 
 #include <cstdio>
 
@@ -34,7 +34,7 @@ int RunRate(const QStringList& words)
         return UsageError(kCommand, QStringLiteral("unknown action %1").arg(action));
     if (words.size() != expected)
         return UsageError(kCommand, QStringLiteral("wrong number of arguments"));
-    for (const QString& code : {words[1], words[2]}) {
+    for (const QString& code : { words[1], words[2] }) {
         if (!IsCode(code))
             return UsageError(kCommand, QStringLiteral("%1 is not a three-letter currency code such as USD").arg(code));
     }
@@ -50,8 +50,8 @@ int RunRate(const QStringList& words)
     }
     double rate = 0;
     if (FAILED(GetExchangeRate(words[1], words[2], rate))) {
-        std::fprintf(stderr, "fendrix-cli rate: no exchange rate from %s to %s is stored\n", qPrintable(words[1]),
-                     qPrintable(words[2]));
+        std::fprintf(
+            stderr, "fendrix-cli rate: no exchange rate from %s to %s is stored\n", qPrintable(words[1]), qPrintable(words[2]));
         return kExitFailure;
     }
     std::printf("%s\n", QString::number(rate, 'g', 15).toUtf8().constData());

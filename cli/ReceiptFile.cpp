@@ -1,9 +1,9 @@
 #include "cli/ReceiptFile.h"
 
+#include "core/RecordFile.h"
 #include "images/ImageCodec.h"
 #include "images/InputFile.h"
 #include "images/ReceiptChecks.h"
-#include "core/RecordFile.h"
 #include "platform/UserPrompt.h"
 
 namespace fdx::cli {

@@ -29,7 +29,7 @@ std::uint32_t BlockSize(SettingId id)
 int Failed(const QString& what, SettingId id, HRESULT hr)
 {
     std::fprintf(stderr, "fendrix-cli settings: %s %s failed (0x%08X)\n", qPrintable(what),
-                 qPrintable(QString::fromUtf16(InfoFor(id).name)), static_cast<unsigned>(hr));
+        qPrintable(QString::fromUtf16(InfoFor(id).name)), static_cast<unsigned>(hr));
     return kExitFailure;
 }
 
@@ -83,7 +83,8 @@ int Set(SettingId id, const QString& value)
         const QByteArray bytes = QByteArray::fromHex(value.toLatin1());
         const bool hex = value.size() % 2 == 0 && bytes.toHex() == value.toLatin1().toLower();
         if (!hex || bytes.size() != qsizetype(BlockSize(id)))
-            return UsageError(kCommand, QStringLiteral("%1 takes %2 bytes in hexadecimal").arg(QString::fromUtf16(InfoFor(id).name)).arg(BlockSize(id)));
+            return UsageError(kCommand,
+                QStringLiteral("%1 takes %2 bytes in hexadecimal").arg(QString::fromUtf16(InfoFor(id).name)).arg(BlockSize(id)));
         hr = WriteBlock(id, BlockSize(id), bytes.constData());
         break;
     }

@@ -12,34 +12,43 @@ struct Usage {
 };
 
 constexpr Usage kUsages[] = {
-    {"list", "fendrix-cli list [--filter today|7days|30days|month|year|all] [--sort date|amount|merchant]\n"
-             "                 [--ascending|--descending]\n"
-             "  Prints the listed expenses (date, amount, vendor, the two fields, description; tab-separated)\n"
-             "  and the total. Without options the stored filter and sort apply.\n"},
-    {"add", "fendrix-cli add --vendor V --amount A [--date YYYY-MM-DD] [--field1 T] [--field2 T]\n"
-            "                [--description T] [--currency CODE] [--receipt FILE.jpg]\n"
-            "  Records a new expense and prints its id. The amount holds digits and \".\" (at most 10\n"
-            "  characters). An amount in another currency is converted with the stored rate; the\n"
-            "  conversion is asked on a terminal and accepted otherwise.\n"},
-    {"pdf", "fendrix-cli pdf [PATH]\n"
-            "  Writes the PDF statement of the list (stored filter and sort) to PATH or PDFOutputFilename.\n"},
-    {"xlsx", "fendrix-cli xlsx [PATH]\n"
-             "  Writes the spreadsheet workbook of the list to PATH or XLSXExportDataPathAndFilename.\n"},
-    {"chart", "fendrix-cli chart field1|field2|date [PATH]\n"
-              "  Writes a chart workbook (per value of a field, or per month) to PATH or\n"
-              "  XLSXExportChartPathAndFilename.\n"},
-    {"backup", "fendrix-cli backup PATH\n"
-               "  Saves every expense into one backup archive.\n"},
-    {"restore", "fendrix-cli restore PATH [--overwrite|--no-overwrite]\n"
-                "  Restores the expenses of a backup archive. Whether expenses that exist already are\n"
-                "  overwritten is asked on a terminal, and answered No otherwise, unless a flag says.\n"},
-    {"settings", "fendrix-cli settings get NAME\n"
-                 "fendrix-cli settings set NAME VALUE\n"
-                 "  Reads (with its default) or writes one setting by its name; numbers in decimal, blocks\n"
-                 "  as hexadecimal bytes.\n"},
-    {"rate", "fendrix-cli rate set FROM TO RATE\n"
-             "fendrix-cli rate get FROM TO\n"
-             "  Stores or shows how many units of TO one unit of FROM is worth.\n"},
+    { "list",
+        "fendrix-cli list [--filter today|7days|30days|month|year|all] [--sort date|amount|merchant]\n"
+        "                 [--ascending|--descending]\n"
+        "  Prints the listed expenses (date, amount, vendor, the two fields, description; tab-separated)\n"
+        "  and the total. Without options the stored filter and sort apply.\n" },
+    { "add",
+        "fendrix-cli add --vendor V --amount A [--date YYYY-MM-DD] [--field1 T] [--field2 T]\n"
+        "                [--description T] [--currency CODE] [--receipt FILE.jpg]\n"
+        "  Records a new expense and prints its id. The amount holds digits and \".\" (at most 10\n"
+        "  characters). An amount in another currency is converted with the stored rate; the\n"
+        "  conversion is asked on a terminal and accepted otherwise.\n" },
+    { "pdf",
+        "fendrix-cli pdf [PATH]\n"
+        "  Writes the PDF statement of the list (stored filter and sort) to PATH or PDFOutputFilename.\n" },
+    { "xlsx",
+        "fendrix-cli xlsx [PATH]\n"
+        "  Writes the spreadsheet workbook of the list to PATH or XLSXExportDataPathAndFilename.\n" },
+    { "chart",
+        "fendrix-cli chart field1|field2|date [PATH]\n"
+        "  Writes a chart workbook (per value of a field, or per month) to PATH or\n"
+        "  XLSXExportChartPathAndFilename.\n" },
+    { "backup",
+        "fendrix-cli backup PATH\n"
+        "  Saves every expense into one backup archive.\n" },
+    { "restore",
+        "fendrix-cli restore PATH [--overwrite|--no-overwrite]\n"
+        "  Restores the expenses of a backup archive. Whether expenses that exist already are\n"
+        "  overwritten is asked on a terminal, and answered No otherwise, unless a flag says.\n" },
+    { "settings",
+        "fendrix-cli settings get NAME\n"
+        "fendrix-cli settings set NAME VALUE\n"
+        "  Reads (with its default) or writes one setting by its name; numbers in decimal, blocks\n"
+        "  as hexadecimal bytes.\n" },
+    { "rate",
+        "fendrix-cli rate set FROM TO RATE\n"
+        "fendrix-cli rate get FROM TO\n"
+        "  Stores or shows how many units of TO one unit of FROM is worth.\n" },
 };
 
 } // namespace
@@ -50,7 +59,7 @@ void PrintUsage(const QString& command, bool toStandardError)
     if (command.isEmpty()) {
         std::fputs("Usage: fendrix-cli COMMAND [ARGUMENTS]\n"
                    "Works on the same expenses and settings as Fendrix Expense, without a display.\n\n",
-                   stream);
+            stream);
         for (const Usage& usage : kUsages)
             std::fprintf(stream, "%s\n", usage.text);
         std::fputs("fendrix-cli COMMAND --help shows the usage of one command.\n", stream);

@@ -15,8 +15,15 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"list", RunList},     {"add", RunAdd},         {"pdf", RunPdf},           {"xlsx", RunXlsx}, {"chart", RunChart},
-    {"backup", RunBackup}, {"restore", RunRestore}, {"settings", RunSettings}, {"rate", RunRate},
+    { "list", RunList },
+    { "add", RunAdd },
+    { "pdf", RunPdf },
+    { "xlsx", RunXlsx },
+    { "chart", RunChart },
+    { "backup", RunBackup },
+    { "restore", RunRestore },
+    { "settings", RunSettings },
+    { "rate", RunRate },
 };
 
 } // namespace

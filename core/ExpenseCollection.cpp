@@ -72,7 +72,7 @@ HRESULT ExpenseCollection::FindRecordById(const ExpenseId& id, ExpenseRecord*& r
 HRESULT ExpenseCollection::RemoveRecordById(const ExpenseId& id)
 {
     const auto found = std::find_if(m_records.begin(), m_records.end(),
-                                    [&](const auto& candidate) { return std::memcmp(&candidate->id, &id, sizeof id) == 0; });
+        [&](const auto& candidate) { return std::memcmp(&candidate->id, &id, sizeof id) == 0; });
     if (found == m_records.end())
         return E_FAIL;
     m_records.erase(found);

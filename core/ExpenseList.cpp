@@ -1,7 +1,7 @@
 #include "core/ExpenseList.h"
 
-#include "settings/Money.h"
 #include "platform/SystemTime.h"
+#include "settings/Money.h"
 
 #include <QChar>
 
@@ -14,7 +14,7 @@ namespace fdx {
 
 namespace {
 
-constexpr std::size_t kVendorUnits = std::size(ExpenseRecord{}.vendor);
+constexpr std::size_t kVendorUnits = std::size(ExpenseRecord {}.vendor);
 
 char16_t LowerUnit(char16_t unit)
 {
@@ -138,7 +138,7 @@ HRESULT ExpenseList::SortList()
         return E_FAIL;
     }
     std::sort(m_entries.begin(), m_entries.end(),
-              [&](const ExpenseRecord* a, const ExpenseRecord* b) { return sign * compare(*a, *b) < 0; });
+        [&](const ExpenseRecord* a, const ExpenseRecord* b) { return sign * compare(*a, *b) < 0; });
     return S_OK;
 }
 

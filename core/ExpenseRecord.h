@@ -15,7 +15,7 @@ namespace fdx {
 
 using ExpenseId = Guid;
 
-inline constexpr std::uint8_t kRecordMagic[8] = {'F', 'D', 'X', 'E', 0x00, 0x01, 0x00, 0x00};
+inline constexpr std::uint8_t kRecordMagic[8] = { 'F', 'D', 'X', 'E', 0x00, 0x01, 0x00, 0x00 };
 inline constexpr std::uint32_t kRecordHeaderSize = 872;
 inline constexpr std::uint32_t kVersion1HeaderSize = 1160;
 

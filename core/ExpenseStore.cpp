@@ -3,9 +3,9 @@
 #include "core/AppPaths.h"
 #include "core/ExpenseCollection.h"
 #include "core/RecordFile.h"
-#include "settings/SyncFlags.h"
 #include "platform/AtomicFile.h"
 #include "platform/UserPrompt.h"
+#include "settings/SyncFlags.h"
 
 #include <QFile>
 
@@ -43,7 +43,7 @@ bool IsRecordFile(DIR* folder, const dirent& entry, const QString& path)
         return true;
     const char* reason = "it is not a regular file";
     if (entry.d_type != DT_DIR) {
-        struct stat info {};
+        struct stat info { };
         if (::fstatat(::dirfd(folder), entry.d_name, &info, 0) == 0) {
             if (S_ISREG(info.st_mode))
                 return true;
@@ -106,7 +106,7 @@ HRESULT EnumerateRecordFiles(QStringList& paths)
 HRESULT RemoveStaleTemporaryFiles()
 {
     HRESULT result = S_OK;
-    for (const AppFolderKind kind : {AppFolderKind::Data, AppFolderKind::Temp}) {
+    for (const AppFolderKind kind : { AppFolderKind::Data, AppFolderKind::Temp }) {
         QString folder;
         HRESULT hr = GetAppFolderPattern(kind, false, folder);
         if (SUCCEEDED(hr))

@@ -10,8 +10,8 @@ namespace fdx {
 
 class ExpenseCollection;
 
-inline constexpr char16_t kDeleteFromCacheFailedText[] =
-    u"Unable to delete expense from cache.  Expense may re-appear when application is next started.";
+inline constexpr char16_t kDeleteFromCacheFailedText[]
+    = u"Unable to delete expense from cache.  Expense may re-appear when application is next started.";
 inline constexpr char16_t kNewRecordVendor[] = u"[T.B.D.]";
 
 // The data folder seen as a set of expenses: one record file per expense, named after its

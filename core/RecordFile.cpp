@@ -1,7 +1,7 @@
 #include "core/RecordFile.h"
 
-#include "platform/AtomicFile.h"
 #include "core/ExpenseStore.h"
+#include "platform/AtomicFile.h"
 #include "platform/MallocBlock.h"
 #include "platform/Trace.h"
 
@@ -41,7 +41,8 @@ public:
     {
         std::size_t done = 0;
         while (done < length) {
-            const ssize_t got = ::pread(m_fd, static_cast<char*>(buffer) + done, length - done, offset + static_cast<off_t>(done));
+            const ssize_t got
+                = ::pread(m_fd, static_cast<char*>(buffer) + done, length - done, offset + static_cast<off_t>(done));
             if (got < 0 && errno == EINTR)
                 continue;
             if (got < 0)
@@ -55,7 +56,7 @@ public:
 
     bool size(std::uint64_t& bytes) const
     {
-        struct stat info {};
+        struct stat info { };
         if (::fstat(m_fd, &info) != 0)
             return false;
         bytes = static_cast<std::uint64_t>(info.st_size);
@@ -167,16 +168,16 @@ ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderS
         std::size_t to;
     };
     static constexpr Move kMoves[] = {
-        {0, 16, offsetof(ExpenseRecord, id)},
-        {16, 4, offsetof(ExpenseRecord, serviceNumber)},
-        {20, 16, offsetof(ExpenseRecord, amountWhole)}, // whole, hundredths and the two reserved words
-        {36, 100, offsetof(ExpenseRecord, vendor)},
-        {236, 100, offsetof(ExpenseRecord, field1)},
-        {336, 100, offsetof(ExpenseRecord, field2)},
-        {436, 500, offsetof(ExpenseRecord, description)},
-        {1136, 16, offsetof(ExpenseRecord, date)},
-        {1152, 4, offsetof(ExpenseRecord, receiptLength)},
-        {1156, 4, offsetof(ExpenseRecord, flags)},
+        { 0, 16, offsetof(ExpenseRecord, id) },
+        { 16, 4, offsetof(ExpenseRecord, serviceNumber) },
+        { 20, 16, offsetof(ExpenseRecord, amountWhole) }, // whole, hundredths and the two reserved words
+        { 36, 100, offsetof(ExpenseRecord, vendor) },
+        { 236, 100, offsetof(ExpenseRecord, field1) },
+        { 336, 100, offsetof(ExpenseRecord, field2) },
+        { 436, 500, offsetof(ExpenseRecord, description) },
+        { 1136, 16, offsetof(ExpenseRecord, date) },
+        { 1152, 4, offsetof(ExpenseRecord, receiptLength) },
+        { 1156, 4, offsetof(ExpenseRecord, flags) },
     };
     for (const Move& move : kMoves)
         std::memcpy(out + move.to, bytes + move.from, move.size);

@@ -28,7 +28,7 @@ QString Fixed(double value, int decimals)
 // (-2, 50) is -1.50.
 QString Fixed(const MoneyAmount& amount)
 {
-    const std::int64_t hundredths = std::int64_t{amount.whole} * 100 + amount.hundredths;
+    const std::int64_t hundredths = std::int64_t { amount.whole } * 100 + amount.hundredths;
     const std::int64_t size = hundredths < 0 ? -hundredths : hundredths;
     return QStringLiteral("%1%2.%3")
         .arg(hundredths < 0 ? QStringLiteral("-") : QString())
@@ -38,8 +38,8 @@ QString Fixed(const MoneyAmount& amount)
 
 } // namespace
 
-HRESULT ConvertForeignAmount(QStringView foreign, QStringView home, QStringView typed, const ConfigureRate& configure,
-                             MoneyAmount& amount)
+HRESULT ConvertForeignAmount(
+    QStringView foreign, QStringView home, QStringView typed, const ConfigureRate& configure, MoneyAmount& amount)
 {
     double rate = 0.0;
     while (FAILED(GetExchangeRate(foreign, home, rate))) {

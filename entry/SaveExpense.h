@@ -22,8 +22,8 @@ void SetExpenseTexts(ExpenseRecord& record, QStringView vendor, QStringView fiel
 // The amount read from `typed` in the home currency: kept when `currency` is the home one,
 // otherwise converted with the stored rate once the user has accepted the conversion. No
 // currency fails.
-[[nodiscard]] HRESULT ToHomeCurrency(QStringView currency, QStringView typed, const ConfigureRate& configure,
-                                     MoneyAmount& amount);
+[[nodiscard]] HRESULT ToHomeCurrency(
+    QStringView currency, QStringView typed, const ConfigureRate& configure, MoneyAmount& amount);
 
 // Remembers field 1 and field 2 in their value lists, where a failure only warns, and writes
 // the record; a record that cannot be written is reported.

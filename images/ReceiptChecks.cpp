@@ -1,8 +1,8 @@
 #include "images/ReceiptChecks.h"
 
 #include "images/ImageCodec.h"
-#include "settings/SettingsStore.h"
 #include "platform/UserPrompt.h"
+#include "settings/SettingsStore.h"
 
 namespace fdx {
 

@@ -14,8 +14,8 @@ inline constexpr std::uint64_t kMaxReceiptPixels = 1'920'000;
 // receipt in memory, so a longer file is no picture the program should keep.
 inline constexpr std::uint32_t kMaxReceiptFileBytes = 20 * 1024 * 1024;
 
-inline constexpr char16_t kImageTooLargeText[] =
-    u"Image too large; must be 2 Megapixels or less.  Please adjust your camera settings and retry.";
+inline constexpr char16_t kImageTooLargeText[]
+    = u"Image too large; must be 2 Megapixels or less.  Please adjust your camera settings and retry.";
 inline constexpr char16_t kUnableToAddReceiptText[] = u"Unable to add receipt image.";
 
 // A picture above the size limit is refused with the message; one whose size cannot be

@@ -19,7 +19,7 @@ namespace fdx {
 
 namespace {
 
-std::atomic<bool> g_unnamedFiles{true};
+std::atomic<bool> g_unnamedFiles { true };
 
 // The letters mkostemp puts in place of "XXXXXX"; a linked unnamed file gets its name from
 // the same letters, so that one pattern covers every temporary of ours.
@@ -245,7 +245,7 @@ HRESULT AtomicFile::RemoveStaleTemporaries(const QString& folder)
         if (error == ENOENT)
             return S_OK;
         std::fprintf(stderr, "fendrix-expense: cannot look for leftover temporary files in %s: %s\n", native.constData(),
-                     std::strerror(error));
+            std::strerror(error));
         return HResultFromErrno(error);
     }
     const std::time_t now = std::time(nullptr);
@@ -254,14 +254,14 @@ HRESULT AtomicFile::RemoveStaleTemporaries(const QString& folder)
         if (!IsTemporaryName(entry->d_name))
             continue;
         // A file gone since the listing was removed by someone else, which is just as good.
-        struct stat info {};
+        struct stat info { };
         if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
             || now - info.st_mtime < kStaleAfterSeconds)
             continue;
         if (::unlinkat(::dirfd(dir.get()), entry->d_name, 0) != 0 && errno != ENOENT) {
             const int error = errno;
-            std::fprintf(stderr, "fendrix-expense: cannot remove the leftover temporary file %s/%s: %s\n",
-                         native.constData(), entry->d_name, std::strerror(error));
+            std::fprintf(stderr, "fendrix-expense: cannot remove the leftover temporary file %s/%s: %s\n", native.constData(),
+                entry->d_name, std::strerror(error));
             if (SUCCEEDED(result))
                 result = HResultFromErrno(error);
         }

@@ -42,7 +42,7 @@ HRESULT CreateFolderOneLevel(const QString& path)
     if (::mkdir(native.constData(), 0777) == 0)
         return S_OK;
     const int error = errno;
-    struct stat info {};
+    struct stat info { };
     if (error == EEXIST && ::stat(native.constData(), &info) == 0 && S_ISDIR(info.st_mode))
         return S_OK;
     return E_FAIL;

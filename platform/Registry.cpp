@@ -22,7 +22,7 @@ RegStatus RegKey::OpenCurrentUser(RegKey& out)
     const QString folder = configHome + QStringLiteral("/fendrix-expense");
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "fendrix-expense: cannot create the folder %s for the settings store\n",
-                     QFile::encodeName(folder).constData());
+            QFile::encodeName(folder).constData());
         return ERROR_REGISTRY_IO_FAILED;
     }
     return OpenCurrentUserAt(folder + QStringLiteral("/registry.sqlite3"), out);
@@ -99,8 +99,8 @@ RegStatus RegKey::queryValueCount(std::uint32_t& count) const
     return m_db ? m_db->queryValueCount(m_id, count) : ERROR_INVALID_HANDLE;
 }
 
-RegStatus RegKey::enumValue(std::uint32_t index, char16_t* name, std::uint32_t* nameChars, RegType* type, void* data,
-                            std::uint32_t* size) const
+RegStatus RegKey::enumValue(
+    std::uint32_t index, char16_t* name, std::uint32_t* nameChars, RegType* type, void* data, std::uint32_t* size) const
 {
     return m_db ? m_db->enumValue(m_id, index, name, nameChars, type, data, size) : ERROR_INVALID_HANDLE;
 }

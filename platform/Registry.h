@@ -15,9 +15,9 @@ namespace fdx {
 
 enum RegType : std::uint32_t {
     REG_NONE = 0,
-    REG_SZ = 1,     // UTF-16 text with its terminating zero
+    REG_SZ = 1, // UTF-16 text with its terminating zero
     REG_BINARY = 3, // bytes
-    REG_DWORD = 4,  // 32-bit number, little-endian
+    REG_DWORD = 4, // 32-bit number, little-endian
 };
 
 // Win32-style status codes of the registry calls.
@@ -73,8 +73,8 @@ public:
     // `name` in characters including the terminator, and comes back as the name's length.
     // A name or data larger than its buffer fails that index with ERROR_MORE_DATA;
     // past the last value the result is ERROR_NO_MORE_ITEMS.
-    RegStatus enumValue(std::uint32_t index, char16_t* name, std::uint32_t* nameChars, RegType* type, void* data,
-                        std::uint32_t* size) const;
+    RegStatus enumValue(
+        std::uint32_t index, char16_t* name, std::uint32_t* nameChars, RegType* type, void* data, std::uint32_t* size) const;
 
     // Every call commits; flushing is there for callers that mirror the registry's RegFlushKey.
     RegStatus flush() const;

@@ -77,8 +77,7 @@ public:
         static const char16_t empty = 0;
         const void* chars = text.isEmpty() ? &empty : static_cast<const void*>(text.utf16());
         return sqlite3_bind_text64(m_statement, index, static_cast<const char*>(chars),
-                                   static_cast<sqlite3_uint64>(text.size()) * sizeof(char16_t), SQLITE_TRANSIENT,
-                                   SQLITE_UTF16)
+                   static_cast<sqlite3_uint64>(text.size()) * sizeof(char16_t), SQLITE_TRANSIENT, SQLITE_UTF16)
             == SQLITE_OK;
     }
 
@@ -158,8 +157,8 @@ QByteArray Printable(const QString& path)
 // RegQueryValueEx: the type and the stored size always come back, the bytes only when they
 // fit. A buffer that is too small is left as it was, so a caller that takes ERROR_MORE_DATA
 // for "missing" never works on part of a value.
-RegStatus Deliver(std::int64_t storedType, const void* bytes, std::uint32_t stored, RegType* type, void* data,
-                  std::uint32_t* size)
+RegStatus Deliver(
+    std::int64_t storedType, const void* bytes, std::uint32_t stored, RegType* type, void* data, std::uint32_t* size)
 {
     if (type)
         *type = static_cast<RegType>(static_cast<std::uint32_t>(storedType));
@@ -329,7 +328,7 @@ RegStatus RegistryDatabase::connect()
         if (lock.error() != QLockFile::LockFailedError)
             return connectForReading();
         std::fprintf(stderr, "fendrix-expense: settings store %s: another program kept its lock file too long\n",
-                     Printable(m_path).constData());
+            Printable(m_path).constData());
         return ERROR_REGISTRY_IO_FAILED;
     }
     Health health = openStore();
@@ -362,9 +361,10 @@ RegStatus RegistryDatabase::connectForReading()
     if (health == Health::Unwritable) {
         closeStore();
         if (logHoldsChanges()) {
-            std::fprintf(stderr, "fendrix-expense: settings store %s cannot be read while it cannot be written: "
-                                 "%s-wal holds changes not yet merged into it\n",
-                         Printable(m_path).constData(), Printable(m_path).constData());
+            std::fprintf(stderr,
+                "fendrix-expense: settings store %s cannot be read while it cannot be written: "
+                "%s-wal holds changes not yet merged into it\n",
+                Printable(m_path).constData(), Printable(m_path).constData());
             return ERROR_REGISTRY_IO_FAILED;
         }
         m_access = Access::Immutable;
@@ -377,11 +377,12 @@ RegStatus RegistryDatabase::connectForReading()
         return ERROR_REGISTRY_IO_FAILED;
     }
     // Said once: every setting read opens the store anew while it can only be read.
-    static std::atomic<bool> told{false};
+    static std::atomic<bool> told { false };
     if (!told.exchange(true))
-        std::fprintf(stderr, "fendrix-expense: settings store %s cannot be written now (is its disk full or read-only?); "
-                             "the settings are read but cannot be changed\n",
-                     Printable(m_path).constData());
+        std::fprintf(stderr,
+            "fendrix-expense: settings store %s cannot be written now (is its disk full or read-only?); "
+            "the settings are read but cannot be changed\n",
+            Printable(m_path).constData());
     return ERROR_SUCCESS;
 }
 
@@ -496,7 +497,7 @@ void RegistryDatabase::closeStore()
     }
     if (m_db && sqlite3_close(m_db) != SQLITE_OK)
         std::fprintf(stderr, "fendrix-expense: settings store %s: cannot close: %s\n", Printable(m_path).constData(),
-                     sqlite3_errmsg(m_db));
+            sqlite3_errmsg(m_db));
     m_db = nullptr;
 }
 
@@ -509,7 +510,7 @@ RegistryDatabase::Health RegistryDatabase::judge(int rc, const char* what)
     if (IsUnwritable(rc) && m_access != Access::Immutable)
         return Health::Unwritable;
     std::fprintf(stderr, "fendrix-expense: settings store %s: cannot %s: %s\n", Printable(m_path).constData(), what,
-                 m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
+        m_db ? sqlite3_errmsg(m_db) : sqlite3_errstr(rc));
     return Health::Failed;
 }
 
@@ -517,14 +518,14 @@ RegistryDatabase::Health RegistryDatabase::judge(int rc, const char* what)
 // store can still be opened as it was for a look at what it held.
 bool RegistryDatabase::moveDamagedAside()
 {
-    static const QString kCompanions[] = {QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")};
+    static const QString kCompanions[] = { QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal") };
     const auto taken = [](const QString& name) {
         return QFileInfo::exists(name)
             || std::any_of(std::begin(kCompanions), std::end(kCompanions),
-                           [&name](const QString& companion) { return QFileInfo::exists(name + companion); });
+                [&name](const QString& companion) { return QFileInfo::exists(name + companion); });
     };
-    const QString base = m_path + QStringLiteral(".damaged-")
-        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base
+        = m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = base;
     for (int n = 2; taken(target); ++n)
         target = base + u'-' + QString::number(n);
@@ -534,7 +535,7 @@ bool RegistryDatabase::moveDamagedAside()
         if (file.rename(to))
             return true;
         std::fprintf(stderr, "fendrix-expense: cannot move the damaged settings store %s to %s: %s\n",
-                     Printable(from).constData(), Printable(to).constData(), qPrintable(file.errorString()));
+            Printable(from).constData(), Printable(to).constData(), qPrintable(file.errorString()));
         return false;
     };
     if (!move(m_path, target))
@@ -543,16 +544,17 @@ bool RegistryDatabase::moveDamagedAside()
         if (QFileInfo::exists(m_path + companion) && !move(m_path + companion, target + companion))
             return false;
     }
-    std::fprintf(stderr, "fendrix-expense: the settings store %s could not be read; it was moved to %s and a new one "
-                         "was started\n",
-                 Printable(m_path).constData(), Printable(target).constData());
+    std::fprintf(stderr,
+        "fendrix-expense: the settings store %s could not be read; it was moved to %s and a new one "
+        "was started\n",
+        Printable(m_path).constData(), Printable(target).constData());
     return true;
 }
 
 RegStatus RegistryDatabase::ioFailed(const char* what)
 {
-    std::fprintf(stderr, "fendrix-expense: settings store %s: cannot %s: %s\n", Printable(m_path).constData(), what,
-                 sqlite3_errmsg(m_db));
+    std::fprintf(
+        stderr, "fendrix-expense: settings store %s: cannot %s: %s\n", Printable(m_path).constData(), what, sqlite3_errmsg(m_db));
     return ERROR_REGISTRY_IO_FAILED;
 }
 
@@ -601,8 +603,8 @@ RegStatus RegistryDatabase::openSubKey(std::int64_t parent, QStringView name, st
     return status;
 }
 
-RegStatus RegistryDatabase::createSubKey(std::int64_t parent, QStringView name, QStringView className,
-                                         std::int64_t& child, bool& created)
+RegStatus RegistryDatabase::createSubKey(
+    std::int64_t parent, QStringView name, QStringView className, std::int64_t& child, bool& created)
 {
     if (!IsKeyName(name))
         return ERROR_INVALID_PARAMETER;
@@ -633,8 +635,8 @@ RegStatus RegistryDatabase::createSubKey(std::int64_t parent, QStringView name, 
         return status;
     {
         Use insert(statement(InsertSubKey));
-        if (!insert.bind(1, parent) || !insert.bind(2, name) || !insert.bind(3, Folded(name))
-            || !insert.bind(4, className) || insert.step() != SQLITE_DONE)
+        if (!insert.bind(1, parent) || !insert.bind(2, name) || !insert.bind(3, Folded(name)) || !insert.bind(4, className)
+            || insert.step() != SQLITE_DONE)
             return ioFailed("create a key");
     }
     const std::int64_t id = sqlite3_last_insert_rowid(m_db);
@@ -660,7 +662,7 @@ RegStatus RegistryDatabase::deleteTree(std::int64_t parent, QStringView name)
         status = findSubKey(parent, name, child);
     if (status != ERROR_SUCCESS)
         return status;
-    for (const Statement step : {DeleteTreeValues, DeleteTreeKeys}) {
+    for (const Statement step : { DeleteTreeValues, DeleteTreeKeys }) {
         Use erase(statement(step));
         if (!erase.bind(1, child) || erase.step() != SQLITE_DONE)
             return ioFailed("delete a key");
@@ -668,8 +670,7 @@ RegStatus RegistryDatabase::deleteTree(std::int64_t parent, QStringView name)
     return transaction.commit();
 }
 
-RegStatus RegistryDatabase::queryValue(std::int64_t key, QStringView name, RegType* type, void* data,
-                                       std::uint32_t* size)
+RegStatus RegistryDatabase::queryValue(std::int64_t key, QStringView name, RegType* type, void* data, std::uint32_t* size)
 {
     if (data && !size)
         return ERROR_INVALID_PARAMETER;
@@ -696,8 +697,7 @@ RegStatus RegistryDatabase::queryValue(std::int64_t key, QStringView name, RegTy
     return Deliver(find.integer(0), bytes, stored, type, data, size);
 }
 
-RegStatus RegistryDatabase::setValue(std::int64_t key, QStringView name, RegType type, const void* data,
-                                     std::uint32_t size)
+RegStatus RegistryDatabase::setValue(std::int64_t key, QStringView name, RegType type, const void* data, std::uint32_t size)
 {
     if ((type == REG_DWORD && size != 4) || (!data && size))
         return ERROR_INVALID_PARAMETER;
@@ -753,8 +753,8 @@ RegStatus RegistryDatabase::queryValueCount(std::int64_t key, std::uint32_t& cou
     return ERROR_SUCCESS;
 }
 
-RegStatus RegistryDatabase::enumValue(std::int64_t key, std::uint32_t index, char16_t* name,
-                                      std::uint32_t* nameChars, RegType* type, void* data, std::uint32_t* size)
+RegStatus RegistryDatabase::enumValue(std::int64_t key, std::uint32_t index, char16_t* name, std::uint32_t* nameChars,
+    RegType* type, void* data, std::uint32_t* size)
 {
     if (!name || !nameChars || (data && !size))
         return ERROR_INVALID_PARAMETER;

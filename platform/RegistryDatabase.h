@@ -36,16 +36,15 @@ public:
     RegistryDatabase& operator=(const RegistryDatabase&) = delete;
 
     RegStatus openSubKey(std::int64_t parent, QStringView name, std::int64_t& child);
-    RegStatus createSubKey(std::int64_t parent, QStringView name, QStringView className, std::int64_t& child,
-                           bool& created);
+    RegStatus createSubKey(std::int64_t parent, QStringView name, QStringView className, std::int64_t& child, bool& created);
     RegStatus deleteTree(std::int64_t parent, QStringView name);
 
     RegStatus queryValue(std::int64_t key, QStringView name, RegType* type, void* data, std::uint32_t* size);
     RegStatus setValue(std::int64_t key, QStringView name, RegType type, const void* data, std::uint32_t size);
     RegStatus deleteValue(std::int64_t key, QStringView name);
     RegStatus queryValueCount(std::int64_t key, std::uint32_t& count);
-    RegStatus enumValue(std::int64_t key, std::uint32_t index, char16_t* name, std::uint32_t* nameChars,
-                        RegType* type, void* data, std::uint32_t* size);
+    RegStatus enumValue(std::int64_t key, std::uint32_t index, char16_t* name, std::uint32_t* nameChars, RegType* type,
+        void* data, std::uint32_t* size);
     RegStatus flush(std::int64_t key);
 
 private:
@@ -96,7 +95,7 @@ private:
     const QString m_path;
     Access m_access = Access::ReadWrite;
     sqlite3* m_db = nullptr;
-    std::array<sqlite3_stmt*, StatementCount> m_statements{};
+    std::array<sqlite3_stmt*, StatementCount> m_statements {};
     std::mutex m_mutex;
 };
 

@@ -24,7 +24,7 @@ std::int64_t DaysFromCivil(std::int64_t y, unsigned m, unsigned d)
 
 unsigned DaysInMonth(unsigned year, unsigned month)
 {
-    static const unsigned kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    static const unsigned kDays[12] = { 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31 };
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     return month == 2 && leap ? 29 : kDays[month - 1];
 }
@@ -36,9 +36,8 @@ constexpr std::int64_t kTicksPerSecond = 10'000'000;
 
 bool SystemTimeToFileTime(const SystemTime& t, std::int64_t& fileTime)
 {
-    if (t.year < 1601 || t.year > 30827 || t.month < 1 || t.month > 12 || t.day < 1
-        || t.day > DaysInMonth(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59
-        || t.millisecond > 999)
+    if (t.year < 1601 || t.year > 30827 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > DaysInMonth(t.year, t.month)
+        || t.hour > 23 || t.minute > 59 || t.second > 59 || t.millisecond > 999)
         return false;
     const std::int64_t days = DaysFromCivil(t.year, t.month, t.day) + kDaysFrom1601To1970;
     const std::int64_t seconds = days * 86400 + t.hour * 3600 + t.minute * 60 + t.second;

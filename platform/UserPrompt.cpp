@@ -24,7 +24,7 @@ public:
 };
 
 StandardErrorPrompt g_standardError;
-std::atomic<UserPrompt*> g_current{nullptr};
+std::atomic<UserPrompt*> g_current { nullptr };
 
 } // namespace
 

@@ -59,9 +59,9 @@ enum class SettingKind { Text, Number, Block };
 
 // How a text setting gets its value when none is stored.
 enum class TextDefault {
-    Fixed,          // the default text
-    InDocuments,    // the documents folder followed by "/" and the default text
-    None,           // no default: reading fails
+    Fixed, // the default text
+    InDocuments, // the documents folder followed by "/" and the default text
+    None, // no default: reading fails
 };
 
 struct SettingInfo {
@@ -94,15 +94,24 @@ static_assert(sizeof(FieldLayout) == 24);
 
 enum class ReportField : std::uint32_t { Date = 0, Amount = 1, Vendor = 2, Field1 = 3, Field2 = 4, Description = 5 };
 
-inline constexpr ColorScheme kDefaultColorScheme = {0x00000000, 0x00000000, 0x007A3609, 0x007A3609,
-                                                    0x00E6E6E6, 0x00FFFFFF, 0x007A3609};
-inline constexpr FieldLayout kDefaultFieldOrder = {{0, 1, 2, 3, 4, 5}};
-inline constexpr FieldLayout kDefaultFieldWidths = {{14, 10, 38, 14, 24, 0}};
+inline constexpr ColorScheme kDefaultColorScheme
+    = { 0x00000000, 0x00000000, 0x007A3609, 0x007A3609, 0x00E6E6E6, 0x00FFFFFF, 0x007A3609 };
+inline constexpr FieldLayout kDefaultFieldOrder = { { 0, 1, 2, 3, 4, 5 } };
+inline constexpr FieldLayout kDefaultFieldWidths = { { 14, 10, 38, 14, 24, 0 } };
 
 inline constexpr std::array<const char16_t*, 12> kStandardPdfFonts = {
-    u"Helvetica",   u"Helvetica-Bold",   u"Helvetica-Oblique",   u"Helvetica-BoldOblique",
-    u"Times-Roman", u"Times-Bold",       u"Times-Italic",        u"Times-BoldItalic",
-    u"Courier",     u"Courier-Bold",     u"Courier-Oblique",     u"Courier-BoldOblique",
+    u"Helvetica",
+    u"Helvetica-Bold",
+    u"Helvetica-Oblique",
+    u"Helvetica-BoldOblique",
+    u"Times-Roman",
+    u"Times-Bold",
+    u"Times-Italic",
+    u"Times-BoldItalic",
+    u"Courier",
+    u"Courier-Bold",
+    u"Courier-Oblique",
+    u"Courier-BoldOblique",
 };
 
 } // namespace fdx

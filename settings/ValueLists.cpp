@@ -33,7 +33,7 @@ HRESULT ReadEntries(const RegKey& key, std::vector<Entry>& entries)
             break;
         if (status != ERROR_SUCCESS || type != REG_DWORD || nameChars == 0 || size == 0)
             continue;
-        entries.push_back({QString(reinterpret_cast<const QChar*>(name), nameChars), sequence});
+        entries.push_back({ QString(reinterpret_cast<const QChar*>(name), nameChars), sequence });
     }
     return S_OK;
 }
@@ -68,12 +68,12 @@ HRESULT ReadValueList(QStringView listName, QStringList& result)
 
 HRESULT ReadCategories(QStringList& entries)
 {
-    return ReadListWithDefaults(kCategoriesList, {u"Incidentals", u"Hotels", u"Transportation", u"Meals"}, entries);
+    return ReadListWithDefaults(kCategoriesList, { u"Incidentals", u"Hotels", u"Transportation", u"Meals" }, entries);
 }
 
 HRESULT ReadTypes(QStringList& entries)
 {
-    return ReadListWithDefaults(kTypesList, {u"Business", u"Personal"}, entries);
+    return ReadListWithDefaults(kTypesList, { u"Business", u"Personal" }, entries);
 }
 
 HRESULT AddListValue(QStringView listName, QStringView text)

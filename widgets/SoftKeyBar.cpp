@@ -18,7 +18,7 @@ SoftKeyBar::SoftKeyBar(QWidget* parent)
     layout->addWidget(m_left);
     layout->addStretch(1);
     layout->addWidget(m_right);
-    for (QPushButton* key : {m_left, m_right}) {
+    for (QPushButton* key : { m_left, m_right }) {
         key->setMinimumSize(96, 36);
         key->setAutoDefault(false);
         key->hide();

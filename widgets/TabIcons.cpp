@@ -72,7 +72,7 @@ void DrawArrow(QPainter& p, qreal y, bool right, const QColor& colour)
     p.drawLine(QPointF(tail, y), QPointF(back, y));
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({QPointF(tip, y), QPointF(back, y - 10), QPointF(back, y + 10)}));
+    p.drawPolygon(QPolygonF({ QPointF(tip, y), QPointF(back, y - 10), QPointF(back, y + 10) }));
 }
 
 void DrawExchangeRates(QPainter& p)
@@ -157,7 +157,7 @@ QPixmap DrawAt(TabIcon which, int size)
 QIcon DrawTabIcon(TabIcon which)
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 96, 128})
+    for (int size : { 16, 24, 32, 48, 64, 96, 128 })
         icon.addPixmap(DrawAt(which, size));
     return icon;
 }

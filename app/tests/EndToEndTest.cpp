@@ -2,24 +2,24 @@
 // program's own start-up on a data folder of three expenses: a new expense entered on the keypad, a sort and a
 // filter picked from the toolbar, the PDF statement viewed, and "Quit".
 
-#include "core/ExpenseCollection.h"
-#include "core/ExpenseList.h"
 #include "app/ExpenseListView.h"
 #include "app/ExpenseProgram.h"
-#include "core/ExpenseStore.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
 #include "app/MainWindow.h"
 #include "app/MenuCommands.h"
+#include "app/TotalButton.h"
 #include "app/tests/MainWindowFixture.h"
+#include "core/ExpenseCollection.h"
+#include "core/ExpenseList.h"
+#include "core/ExpenseStore.h"
+#include "platform/SystemTime.h"
+#include "settings/SettingsStore.h"
+#include "settings/ValueLists.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/RecordingPrompt.h"
-#include "settings/SettingsStore.h"
-#include "platform/SystemTime.h"
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
-#include "app/TotalButton.h"
-#include "settings/ValueLists.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -87,7 +87,8 @@ protected:
         return vendors;
     }
 
-    template <typename T> T* child(QWidget* parent, const char* name)
+    template <typename T>
+    T* child(QWidget* parent, const char* name)
     {
         T* found = parent->findChild<T*>(QLatin1String(name));
         EXPECT_NE(found, nullptr) << name;
@@ -163,8 +164,9 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     QTest::mouseClick(child<QWidget>(window, "sortButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->sortMenu()->isVisible(); }, 2000));
     ASSERT_TRUE(ClickMenuPath(window->toolbar()->sortMenu(), kCmdSortByAmount));
-    EXPECT_EQ(listedVendors(), QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"),
-                                      QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") }));
+    EXPECT_EQ(listedVendors(),
+        QStringList({ QStringLiteral("Airport Parking"), QStringLiteral("Bookshop"), QStringLiteral("Harbour Ferry"),
+            QStringLiteral("Corner Cafe") }));
 
     QTest::mouseClick(child<QWidget>(window, "filterButton"), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->toolbar()->filterMenu()->isVisible(); }, 2000));

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/ExpenseList.h"
 #include "app/ExpenseListModel.h"
 #include "app/ExpenseListView.h"
-#include "tests/fixtures/RecordBuilders.h"
+#include "core/ExpenseList.h"
 #include "core/RecordFile.h"
+#include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
 

@@ -1,13 +1,13 @@
 #include "app/ListCommands.h"
 
-#include "entry/gui/ExpenseEditor.h"
 #include "app/tests/ExpenseListViewFixture.h"
 #include "core/ExpenseStore.h"
+#include "entry/gui/ExpenseEditor.h"
 #include "platform/Guid.h"
-#include "tests/fixtures/RecordingPrompt.h"
-#include "settings/tests/SettingsTestSupport.h"
-#include "settings/SyncFlags.h"
 #include "platform/SystemTime.h"
+#include "settings/SyncFlags.h"
+#include "settings/tests/SettingsTestSupport.h"
+#include "tests/fixtures/RecordingPrompt.h"
 
 #include <QAction>
 #include <QDir>

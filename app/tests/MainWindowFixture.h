@@ -1,14 +1,14 @@
 #pragma once
 
-#include "core/ExpenseList.h"
-#include "core/ExpenseStore.h"
 #include "app/MainMenu.h"
 #include "app/MainWindow.h"
 #include "app/MenuCommands.h"
-#include "tests/fixtures/RecordBuilders.h"
-#include "tests/fixtures/RecordingPrompt.h"
+#include "core/ExpenseList.h"
+#include "core/ExpenseStore.h"
 #include "platform/SystemTime.h"
 #include "settings/SettingsStore.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/RecordingPrompt.h"
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
 

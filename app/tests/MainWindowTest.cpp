@@ -4,13 +4,13 @@
 #include "app/ListCommands.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
-#include "settings/SettingsStore.h"
-#include "widgets/SoftKeyBar.h"
 #include "app/SortFilterCommands.h"
 #include "app/StartGeometry.h"
-#include "platform/SystemTime.h"
 #include "app/TotalButton.h"
 #include "app/TouchRowStyle.h"
+#include "platform/SystemTime.h"
+#include "settings/SettingsStore.h"
+#include "widgets/SoftKeyBar.h"
 
 #include <QComboBox>
 #include <QContextMenuEvent>
@@ -167,7 +167,8 @@ TEST_F(MainWindowCommands, TheSelectedExpenseStaysSelectedWhereverASortOrFilterP
     for (const int command : { kCmdSortByAmount, kCmdDescending, kCmdSortByMerchant }) {
         SCOPED_TRACE(command);
         trigger(command);
-        EXPECT_EQ(window->listView()->selectedRows(), QList<int> { static_cast<int>(listedVendors().indexOf(QStringLiteral("Kiwi"))) });
+        EXPECT_EQ(
+            window->listView()->selectedRows(), QList<int> { static_cast<int>(listedVendors().indexOf(QStringLiteral("Kiwi"))) });
     }
     // A filter that leaves the expense out selects the first row.
     SetLocalNowForTesting(SystemTime { 2026, 11, 0, 2, 12, 0, 0, 0 });
@@ -212,8 +213,7 @@ TEST_F(MainWindowCommands, AnEditedExpenseTakesItsPlaceInTheSortAndStaysSelected
         { kSortByMerchant, [](QWidget& editor) { TypeVendor(editor, QStringLiteral("Zucchini")); },
             { "Kiwi", "Mango", "Zucchini" }, 2 },
         // Amounts run largest first.
-        { kSortByAmount, [](QWidget& editor) { TypeAmountOnTheKeypad(editor, "9000"); }, { "Apple", "Mango", "Kiwi" },
-            0 },
+        { kSortByAmount, [](QWidget& editor) { TypeAmountOnTheKeypad(editor, "9000"); }, { "Apple", "Mango", "Kiwi" }, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sort);
@@ -567,13 +567,9 @@ TEST(TouchRowStyle, SevenMillimetresAtThePhysicalDensityOrTheLogicalOneWhenThatI
         int pixels;
     };
     const Case cases[] = {
-        { 100.0, 96.0, 28 },
-        { 96.0, 96.0, 27 },
-        { 160.0, 96.0, 45 },
-        { 400.0, 96.0, 111 },
+        { 100.0, 96.0, 28 }, { 96.0, 96.0, 27 }, { 160.0, 96.0, 45 }, { 400.0, 96.0, 111 },
         { 0.0, 96.0, 27 }, // a display that reports no size
-        { std::numeric_limits<double>::infinity(), 120.0, 34 },
-        { 4000.0, 96.0, 27 },
+        { std::numeric_limits<double>::infinity(), 120.0, 34 }, { 4000.0, 96.0, 27 },
         { 10.0, 0.0, 27 }, // neither believable: the standard 96
     };
     for (const Case& c : cases)

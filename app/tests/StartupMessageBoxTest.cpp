@@ -35,8 +35,7 @@ void AnswerNextBox(std::optional<SeenBox>& seen, QMessageBox::StandardButton ans
             return;
         }
         seen = SeenBox { box->text(), box->windowTitle(), box->icon(), box->standardButtons(),
-                         box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), box->isModal(),
-                         box->textFormat() == Qt::PlainText };
+            box->windowFlags().testFlag(Qt::WindowStaysOnTopHint), box->isModal(), box->textFormat() == Qt::PlainText };
         box->button(answer)->click();
     });
 }

@@ -1,9 +1,9 @@
 // Runs the real fendrix-expense binary on the offscreen platform in a temporary home.
 #include "app/InstanceGuard.h"
 
+#include "app/tests/StartupTestHelpers.h"
 #include "core/ExpenseList.h"
 #include "settings/SettingsStore.h"
-#include "app/tests/StartupTestHelpers.h"
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
 
@@ -116,7 +116,7 @@ TEST_F(StartupProcessTest, UnreadableRecordFileEndsTheStartWithStatusOneAndItsNa
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 1);
     EXPECT_EQ(ProgramLines(process),
-              QStringList(QStringLiteral("fendrix-expense: the record file %1 could not be read (0x80004005)").arg(broken)));
+        QStringList(QStringLiteral("fendrix-expense: the record file %1 could not be read (0x80004005)").arg(broken)));
     EXPECT_FALSE(QFile::exists(DefaultInstanceAddress().lockPath));
 }
 
@@ -138,8 +138,8 @@ TEST_F(StartupProcessTest, SecondStartGivesUpWhenTheRunningInstanceNeverShowsAWi
     EXPECT_EQ(second.exitCode(), 1);
     EXPECT_EQ(requests, 10);
     EXPECT_EQ(ProgramLines(second),
-              QStringList(QStringLiteral("fendrix-expense: another instance holds %1 but showed no window in 5 attempts")
-                              .arg(running.address().lockPath)));
+        QStringList(QStringLiteral("fendrix-expense: another instance holds %1 but showed no window in 5 attempts")
+                        .arg(running.address().lockPath)));
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "app/ExpenseProgram.h"
 #include "app/MainWindow.h"
 
+#include "app/tests/StartupTestHelpers.h"
 #include "core/ExpenseStore.h"
 #include "tests/fixtures/RecordBuilders.h"
-#include "app/tests/StartupTestHelpers.h"
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
 
@@ -26,7 +26,8 @@ protected:
     StartupOptions Options() const
     {
         StartupOptions options;
-        options.instance = { root() + QStringLiteral("/runtime/program.lock"), root() + QStringLiteral("/runtime/program.socket") };
+        options.instance
+            = { root() + QStringLiteral("/runtime/program.lock"), root() + QStringLiteral("/runtime/program.socket") };
         options.guard = { 2, 20, 5000 };
         options.splash = { 50, 30000 };
         return options;

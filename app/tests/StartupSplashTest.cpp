@@ -1,9 +1,9 @@
 #include "app/SplashScreen.h"
 
-#include "widgets/PictureColours.h"
-#include "widgets/ProgramPictures.h"
 #include "app/tests/StartupTestHelpers.h"
 #include "tests/fixtures/TestApplication.h"
+#include "widgets/PictureColours.h"
+#include "widgets/ProgramPictures.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -4,13 +4,13 @@
 // folder, so the pictures never depend on the user's own.
 // Usage: fdx_main_window_screenshots [folder]
 
-#include "core/ExpenseCollection.h"
-#include "core/ExpenseList.h"
 #include "app/ExpenseListView.h"
 #include "app/MainMenu.h"
-#include "app/MenuCommands.h"
 #include "app/MainWindow.h"
+#include "app/MenuCommands.h"
 #include "app/tools/SampleExpenses.h"
+#include "core/ExpenseCollection.h"
+#include "core/ExpenseList.h"
 #include "settings/SettingsStore.h"
 
 #include <QApplication>
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     if (rowMenu == nullptr)
         return 1;
     saved = Save(WithMenu(window, *rowMenu, view.viewport()->mapToGlobal(held.center())), folder,
-                 "main-window-context-menu-480x800.png")
+                "main-window-context-menu-480x800.png")
         && saved;
 
     view.selectOnly(0);

@@ -24,8 +24,9 @@ constexpr int kSides[] = { 48, 64, 128, 256 };
 
 QImage DrawLargeIcon()
 {
-    QImage splash = fdx::DrawProgramPicture(fdx::ProgramPicture::Splash153, fdx::NaturalSize(fdx::ProgramPicture::Splash153), kScale)
-                        .toImage();
+    QImage splash
+        = fdx::DrawProgramPicture(fdx::ProgramPicture::Splash153, fdx::NaturalSize(fdx::ProgramPicture::Splash153), kScale)
+              .toImage();
     // Cut out in device pixels, not shrunk back by the ratio it was drawn at.
     splash.setDevicePixelRatio(1.0);
     // The splash stands on white; the square's own outline cuts the mark out of it.
@@ -62,8 +63,8 @@ int main(int argc, char** argv)
     for (const int side : kSides) {
         const QString sizeFolder = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(side);
         const QString path = sizeFolder + QStringLiteral("/fendrix-expense.png");
-        const QImage icon = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                .convertToFormat(QImage::Format_ARGB32);
+        const QImage icon
+            = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
         if (!QDir().mkpath(sizeFolder) || !icon.save(path, "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
             return 1;

@@ -1,8 +1,8 @@
 // Any bytes restored as a backup archive: the restore succeeds or fails, the list stays on the
 // records the collection holds, and nothing is ever written outside the data folder.
+#include "backup/RestoreBackup.h"
 #include "core/AppPaths.h"
 #include "core/ExpenseList.h"
-#include "backup/RestoreBackup.h"
 #include "platform/UserPrompt.h"
 
 #include <QByteArray>

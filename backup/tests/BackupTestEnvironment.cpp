@@ -1,8 +1,8 @@
 #include "backup/tests/BackupTestEnvironment.h"
 
 #include "core/ExpenseStore.h"
-#include "tests/fixtures/RecordBuilders.h"
 #include "core/RecordFile.h"
+#include "tests/fixtures/RecordBuilders.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,10 +1,10 @@
-#include "backup/tests/ArchiveBytes.h"
 #include "backup/BackupEntries.h"
+#include "backup/RestoreBackup.h"
+#include "backup/tests/ArchiveBytes.h"
 #include "backup/tests/BackupTestEnvironment.h"
 #include "core/ExpenseList.h"
 #include "platform/Guid.h"
 #include "tests/fixtures/RecordBuilders.h"
-#include "backup/RestoreBackup.h"
 
 #include <functional>
 #include <ostream>
@@ -33,7 +33,8 @@ LocalEntry Named(const QByteArray& name)
     return entry;
 }
 
-template <typename Change> LocalEntry Changed(Change change)
+template <typename Change>
+LocalEntry Changed(Change change)
 {
     LocalEntry entry = RecordEntry(1);
     change(entry);

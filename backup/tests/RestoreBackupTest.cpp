@@ -1,14 +1,14 @@
 #include "backup/RestoreBackup.h"
-#include "backup/tests/ArchiveBytes.h"
 #include "backup/BackupEntries.h"
-#include "backup/tests/BackupTestEnvironment.h"
 #include "backup/BackupTexts.h"
-#include "core/ExpenseList.h"
-#include "backup/tests/FileSizeLimit.h"
-#include "tests/fixtures/RecordBuilders.h"
 #include "backup/SaveBackup.h"
+#include "backup/tests/ArchiveBytes.h"
+#include "backup/tests/BackupTestEnvironment.h"
+#include "backup/tests/FileSizeLimit.h"
+#include "core/ExpenseList.h"
 #include "platform/SystemTime.h"
 #include "settings/ValueLists.h"
+#include "tests/fixtures/RecordBuilders.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,8 +84,7 @@ TEST_F(RestoreBackupTest, IntoAnEmptyDataFolderAsksNothingAndListsWhatTheFilterA
     ASSERT_EQ(RestoreBackup(backupPath(), list, &progress), S_OK);
     EXPECT_TRUE(prompt.shown().isEmpty());
     EXPECT_EQ(FilesUnder(dataFolder()), saved);
-    EXPECT_EQ(progress.steps,
-        (QList<std::pair<std::uint32_t, std::uint32_t>> { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
+    EXPECT_EQ(progress.steps, (QList<std::pair<std::uint32_t, std::uint32_t>> { { 1, 4 }, { 2, 4 }, { 3, 4 }, { 4, 4 } }));
     ASSERT_EQ(collection.count(), 4u);
     ASSERT_EQ(list.count(), 2u);
     EXPECT_EQ(RecordText(list.entry(0)->vendor), QStringLiteral("Abbey"));

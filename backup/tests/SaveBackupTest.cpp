@@ -1,10 +1,10 @@
 #include "backup/SaveBackup.h"
-#include "backup/tests/BackupTestEnvironment.h"
 #include "backup/BackupTexts.h"
-#include "core/ExpenseStore.h"
+#include "backup/tests/BackupTestEnvironment.h"
 #include "backup/tests/FileSizeLimit.h"
-#include "tests/fixtures/RecordBuilders.h"
+#include "core/ExpenseStore.h"
 #include "export/zip/ZipWriter.h"
+#include "tests/fixtures/RecordBuilders.h"
 
 #include <QDir>
 #include <QFile>

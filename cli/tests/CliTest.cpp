@@ -34,13 +34,13 @@ protected:
         process.write(input);
         process.closeWriteChannel();
         EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        return { process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError()) };
     }
 
     QString added(const QStringList& arguments)
     {
-        QStringList words{QStringLiteral("add")};
+        QStringList words { QStringLiteral("add") };
         words += arguments;
         const CliRun run = cli(words);
         EXPECT_EQ(run.status, 0) << run.err.toStdString();
@@ -54,64 +54,65 @@ TEST_F(CliTest, UsageErrorsAndHelp)
         QStringList arguments;
         int status;
     } cases[] = {
-        {{}, 2},
-        {{"--help"}, 0},
-        {{"list", "--help"}, 0},
-        {{"frobnicate"}, 2},
-        {{"list", "--filter", "fortnight"}, 2},
-        {{"list", "--sort"}, 2},
-        {{"list", "--ascending", "--descending"}, 2},
-        {{"add", "--vendor", "x"}, 2},
-        {{"add", "--vendor", QString(50, QLatin1Char('v')), "--amount", "1"}, 2},
-        {{"add", "--vendor", "x", "--amount", "1", "--date", "2026-02-30"}, 2},
-        {{"settings", "get", "NoSuchSetting"}, 2},
-        {{"settings", "set", "SortCriteriaDefault", "three"}, 2},
-        {{"settings", "set", "PDFColorScheme", "00ff"}, 2},
-        {{"rate", "set", "usd", "GBP", "1"}, 2},
-        {{"rate", "set", "USD", "GBP", "cheap"}, 2},
+        { {}, 2 },
+        { { "--help" }, 0 },
+        { { "list", "--help" }, 0 },
+        { { "frobnicate" }, 2 },
+        { { "list", "--filter", "fortnight" }, 2 },
+        { { "list", "--sort" }, 2 },
+        { { "list", "--ascending", "--descending" }, 2 },
+        { { "add", "--vendor", "x" }, 2 },
+        { { "add", "--vendor", QString(50, QLatin1Char('v')), "--amount", "1" }, 2 },
+        { { "add", "--vendor", "x", "--amount", "1", "--date", "2026-02-30" }, 2 },
+        { { "settings", "get", "NoSuchSetting" }, 2 },
+        { { "settings", "set", "SortCriteriaDefault", "three" }, 2 },
+        { { "settings", "set", "PDFColorScheme", "00ff" }, 2 },
+        { { "rate", "set", "usd", "GBP", "1" }, 2 },
+        { { "rate", "set", "USD", "GBP", "cheap" }, 2 },
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);
         EXPECT_EQ(run.status, c.status) << c.arguments.join(' ').toStdString() << "\n" << run.err.toStdString();
     }
-    EXPECT_TRUE(cli({"--help"}).out.contains(QStringLiteral("fendrix-cli restore PATH")));
+    EXPECT_TRUE(cli({ "--help" }).out.contains(QStringLiteral("fendrix-cli restore PATH")));
 }
 
 TEST_F(CliTest, SettingsAreReadWithTheirDefaultsAndWritten)
 {
-    EXPECT_EQ(cli({"settings", "get", "FilterCriteriaDefault"}).out, QStringLiteral("4\n"));
-    EXPECT_EQ(cli({"settings", "get", "companyaddress"}).out, QStringLiteral("123 Main Street\r\nChicago, IL  60611\n"));
-    EXPECT_EQ(cli({"settings", "get", "ExpenseFieldWidths"}).out,
-              QStringLiteral("0e0000000a000000260000000e0000001800000000000000\n"));
-    EXPECT_EQ(cli({"settings", "set", "SortCriteriaDefault", "3"}).status, 0);
-    EXPECT_EQ(cli({"settings", "get", "SortCriteriaDefault"}).out, QStringLiteral("3\n"));
-    EXPECT_EQ(cli({"settings", "set", "CompanyName", "Fendrix & Söhne"}).status, 0);
-    EXPECT_EQ(cli({"settings", "get", "CompanyName"}).out, QStringLiteral("Fendrix & Söhne\n"));
-    const CliRun account = cli({"settings", "get", "EmailAccount"});
+    EXPECT_EQ(cli({ "settings", "get", "FilterCriteriaDefault" }).out, QStringLiteral("4\n"));
+    EXPECT_EQ(cli({ "settings", "get", "companyaddress" }).out, QStringLiteral("123 Main Street\r\nChicago, IL  60611\n"));
+    EXPECT_EQ(cli({ "settings", "get", "ExpenseFieldWidths" }).out,
+        QStringLiteral("0e0000000a000000260000000e0000001800000000000000\n"));
+    EXPECT_EQ(cli({ "settings", "set", "SortCriteriaDefault", "3" }).status, 0);
+    EXPECT_EQ(cli({ "settings", "get", "SortCriteriaDefault" }).out, QStringLiteral("3\n"));
+    EXPECT_EQ(cli({ "settings", "set", "CompanyName", "Fendrix & Söhne" }).status, 0);
+    EXPECT_EQ(cli({ "settings", "get", "CompanyName" }).out, QStringLiteral("Fendrix & Söhne\n"));
+    const CliRun account = cli({ "settings", "get", "EmailAccount" });
     EXPECT_EQ(account.status, 1);
     EXPECT_FALSE(account.err.isEmpty());
 }
 
 TEST_F(CliTest, RatesAreStoredAndReadBothWays)
 {
-    EXPECT_EQ(cli({"rate", "set", "GBP", "USD", "1.5"}).status, 0);
-    EXPECT_EQ(cli({"rate", "get", "GBP", "USD"}).out, QStringLiteral("1.5\n"));
-    EXPECT_EQ(cli({"rate", "get", "USD", "GBP"}).out, QStringLiteral("0.666666666666667\n"));
-    EXPECT_EQ(cli({"rate", "get", "USD", "JPY"}).status, 1);
+    EXPECT_EQ(cli({ "rate", "set", "GBP", "USD", "1.5" }).status, 0);
+    EXPECT_EQ(cli({ "rate", "get", "GBP", "USD" }).out, QStringLiteral("1.5\n"));
+    EXPECT_EQ(cli({ "rate", "get", "USD", "GBP" }).out, QStringLiteral("0.666666666666667\n"));
+    EXPECT_EQ(cli({ "rate", "get", "USD", "JPY" }).status, 1);
 }
 
 TEST_F(CliTest, AddedExpensesAreListedWithTheirTotal)
 {
-    const QString first = added({"--vendor", "Cafe Royal", "--amount", "12.5", "--date", "2026-12-20", "--field1", "Meals",
-                                 "--field2", "Business", "--description", "Lunch"});
+    const QString first = added({ "--vendor", "Cafe Royal", "--amount", "12.5", "--date", "2026-12-20", "--field1", "Meals",
+        "--field2", "Business", "--description", "Lunch" });
     EXPECT_EQ(first.size(), 38);
-    added({"--vendor", "Taxi", "--amount", "7.25", "--date", "2026-12-21", "--field1", "Transportation"});
-    const CliRun list = cli({"list", "--filter", "all", "--sort", "amount", "--ascending"});
+    added({ "--vendor", "Taxi", "--amount", "7.25", "--date", "2026-12-21", "--field1", "Transportation" });
+    const CliRun list = cli({ "list", "--filter", "all", "--sort", "amount", "--ascending" });
     ASSERT_EQ(list.status, 0) << list.err.toStdString();
-    EXPECT_EQ(list.out, QStringLiteral("12/20/2026\t$12.50\tCafe Royal\tMeals\tBusiness\tLunch\n"
-                                       "12/21/2026\t$7.25\tTaxi\tTransportation\t\t\n"
-                                       "Total: $19.75\n"));
-    const CliRun byDate = cli({"list", "--filter", "all", "--sort", "date", "--descending"});
+    EXPECT_EQ(list.out,
+        QStringLiteral("12/20/2026\t$12.50\tCafe Royal\tMeals\tBusiness\tLunch\n"
+                       "12/21/2026\t$7.25\tTaxi\tTransportation\t\t\n"
+                       "Total: $19.75\n"));
+    const CliRun byDate = cli({ "list", "--filter", "all", "--sort", "date", "--descending" });
     EXPECT_TRUE(byDate.out.startsWith(QStringLiteral("12/20/2026")));
 }
 
@@ -125,7 +126,7 @@ TEST_F(CliTest, ControlCharactersInRecordTextsArePrintedAsReplacementCharacters)
     SetRecordText(record.description, QString::fromUtf16(u"\x01\x1f end"));
     ASSERT_EQ(WriteExpenseRecord(record), S_OK);
 
-    const CliRun list = cli({"list", "--filter", "all"});
+    const CliRun list = cli({ "list", "--filter", "all" });
     ASSERT_EQ(list.status, 0) << list.err.toStdString();
     const QString expected = QString::fromUtf16(u"12/20/2026\t$1.00\t\uFFFD]0;owned\uFFFD\uFFFD[2J"
                                                 u"\ttab\uFFFDhere\uFFFDline\uFFFDback\uFFFD"
@@ -139,20 +140,20 @@ TEST_F(CliTest, ControlCharactersInRecordTextsArePrintedAsReplacementCharacters)
 // which still build, shown under All, and its file is named on standard error.
 TEST_F(CliTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
 {
-    added({"--vendor", "Good", "--amount", "1", "--date", QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"))});
+    added({ "--vendor", "Good", "--amount", "1", "--date", QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) });
     ExpenseRecord bad = test::MakeRecord(7, QStringLiteral("Bad"), 2026, 2, 30, 2, 0);
     ASSERT_EQ(WriteExpenseRecord(bad), S_OK);
     QString path;
     ASSERT_EQ(RecordPathFor(bad.id, path), S_OK);
 
-    const CliRun month = cli({"list"});
+    const CliRun month = cli({ "list" });
     ASSERT_EQ(month.status, 0) << month.err.toStdString();
     EXPECT_TRUE(month.out.contains(QStringLiteral("\tGood\t")));
     EXPECT_FALSE(month.out.contains(QStringLiteral("Bad")));
     EXPECT_TRUE(month.out.endsWith(QStringLiteral("Total: $1.00\n")));
     EXPECT_TRUE(month.err.contains(QStringLiteral("Record file %1 has an impossible date").arg(path))) << month.err.toStdString();
 
-    const CliRun all = cli({"list", "--filter", "all"});
+    const CliRun all = cli({ "list", "--filter", "all" });
     ASSERT_EQ(all.status, 0) << all.err.toStdString();
     EXPECT_TRUE(all.out.contains(QStringLiteral("02/30/2026\t$2.00\tBad\t")));
     EXPECT_TRUE(all.out.endsWith(QStringLiteral("Total: $3.00\n")));
@@ -160,27 +161,27 @@ TEST_F(CliTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
 
 TEST_F(CliTest, AnAmountTheFieldWouldRefuseFails)
 {
-    for (const char* amount : {"12,50", "-3", "12345678901", "$5", "1.2.3", "48.500.00", "1..", "."}) {
-        const CliRun run = cli({"add", "--vendor", "x", "--amount", amount});
+    for (const char* amount : { "12,50", "-3", "12345678901", "$5", "1.2.3", "48.500.00", "1..", "." }) {
+        const CliRun run = cli({ "add", "--vendor", "x", "--amount", amount });
         EXPECT_EQ(run.status, 1) << amount;
         EXPECT_TRUE(run.err.contains(QStringLiteral("Currency amount is in an invalid format.  Must be in xxxx.xx format.")))
             << run.err.toStdString();
     }
-    EXPECT_EQ(cli({"list", "--filter", "all"}).out, QStringLiteral("Total: $0.00\n")) << "nothing was recorded";
+    EXPECT_EQ(cli({ "list", "--filter", "all" }).out, QStringLiteral("Total: $0.00\n")) << "nothing was recorded";
 }
 
 TEST_F(CliTest, AForeignAmountIsConvertedWithTheStoredRate)
 {
-    ASSERT_EQ(cli({"rate", "set", "EUR", "USD", "1.35"}).status, 0);
-    const CliRun run = cli({"add", "--vendor", "Hotel", "--amount", "10.00", "--currency", "EUR", "--date", "2026-12-01"});
+    ASSERT_EQ(cli({ "rate", "set", "EUR", "USD", "1.35" }).status, 0);
+    const CliRun run = cli({ "add", "--vendor", "Hotel", "--amount", "10.00", "--currency", "EUR", "--date", "2026-12-01" });
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("10.00 EUR becomes 13.50 USD")));
-    EXPECT_TRUE(cli({"list", "--filter", "all"}).out.contains(QStringLiteral("$13.50\tHotel")));
+    EXPECT_TRUE(cli({ "list", "--filter", "all" }).out.contains(QStringLiteral("$13.50\tHotel")));
 
-    const CliRun missing = cli({"add", "--vendor", "Ryokan", "--amount", "1000", "--currency", "JPY"});
+    const CliRun missing = cli({ "add", "--vendor", "Ryokan", "--amount", "1000", "--currency", "JPY" });
     EXPECT_EQ(missing.status, 1);
     EXPECT_TRUE(missing.err.contains(QStringLiteral("You have not yet configured an exchange rate for that currency.")));
-    EXPECT_FALSE(cli({"list", "--filter", "all"}).out.contains(QStringLiteral("Ryokan")));
+    EXPECT_FALSE(cli({ "list", "--filter", "all" }).out.contains(QStringLiteral("Ryokan")));
 }
 
 TEST_F(CliTest, TheConversionQuestionShowsTheAmountThatIsStored)
@@ -190,21 +191,21 @@ TEST_F(CliTest, TheConversionQuestionShowsTheAmountThatIsStored)
         const char* typed;
         const char* shown;
     } cases[] = {
-        {"0.85", "0.50", "0.43"},
-        {"1.35", "0.70", "0.95"},
-        {"1.35", "10.00", "13.50"},
+        { "0.85", "0.50", "0.43" },
+        { "1.35", "0.70", "0.95" },
+        { "1.35", "10.00", "13.50" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + " at " + c.rate);
-        ASSERT_EQ(cli({"rate", "set", "GBP", "USD", c.rate}).status, 0);
+        ASSERT_EQ(cli({ "rate", "set", "GBP", "USD", c.rate }).status, 0);
         const QString vendor = QStringLiteral("Pub %1").arg(QLatin1String(c.typed));
-        const CliRun run = cli({"add", "--vendor", vendor, "--amount", c.typed, "--currency", "GBP", "--date", "2026-12-01"});
+        const CliRun run = cli({ "add", "--vendor", vendor, "--amount", c.typed, "--currency", "GBP", "--date", "2026-12-01" });
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
         const QString shown = QLatin1String(c.shown);
         EXPECT_TRUE(run.err.contains(QStringLiteral("%1 GBP becomes %2 USD.  Ready to save expense in local currency as %2 USD?")
                                          .arg(QLatin1String(c.typed), shown)))
             << run.err.toStdString();
-        EXPECT_TRUE(cli({"list", "--filter", "all"}).out.contains(QStringLiteral("\t$%1\t%2").arg(shown, vendor)));
+        EXPECT_TRUE(cli({ "list", "--filter", "all" }).out.contains(QStringLiteral("\t$%1\t%2").arg(shown, vendor)));
     }
 }
 
@@ -218,25 +219,26 @@ QString MakeJpeg(const QString& path, int width, int height)
 
 TEST_F(CliTest, AReceiptIsCheckedTurnedAndStored)
 {
-    ASSERT_EQ(cli({"settings", "set", "ReceiptRotation", "90"}).status, 0);
+    ASSERT_EQ(cli({ "settings", "set", "ReceiptRotation", "90" }).status, 0);
     const QString picture = MakeJpeg(root() + QStringLiteral("/receipt.jpg"), 64, 32);
-    const QString id = added({"--vendor", "Shop", "--amount", "3", "--receipt", picture});
+    const QString id = added({ "--vendor", "Shop", "--amount", "3", "--receipt", picture });
     const QByteArray file = test::ReadFileBytes(dataFolder() + QLatin1Char('/') + id + QStringLiteral(".xp2"));
     ASSERT_GT(file.size(), 872);
     QImage stored;
     ASSERT_TRUE(stored.loadFromData(file.mid(872), "JPG"));
     EXPECT_EQ(stored.size(), QSize(32, 64)) << "turned by the rotation setting";
 
-    const CliRun large = cli({"add", "--vendor", "Big", "--amount", "1", "--receipt",
-                              MakeJpeg(root() + QStringLiteral("/large.jpg"), 1601, 1200)});
+    const CliRun large = cli(
+        { "add", "--vendor", "Big", "--amount", "1", "--receipt", MakeJpeg(root() + QStringLiteral("/large.jpg"), 1601, 1200) });
     EXPECT_EQ(large.status, 1);
     EXPECT_TRUE(large.err.contains(QStringLiteral("Image too large; must be 2 Megapixels or less.")));
     test::WriteFileBytes(root() + QStringLiteral("/notes.jpg"), "not a picture");
-    const CliRun text = cli({"add", "--vendor", "Text", "--amount", "1", "--receipt", root() + QStringLiteral("/notes.jpg")});
+    const CliRun text = cli({ "add", "--vendor", "Text", "--amount", "1", "--receipt", root() + QStringLiteral("/notes.jpg") });
     EXPECT_EQ(text.status, 1);
     EXPECT_TRUE(text.err.contains(QStringLiteral("Unable to add receipt image.")));
-    const QString list = cli({"list", "--filter", "all"}).out;
-    EXPECT_FALSE(list.contains(QStringLiteral("Big")) || list.contains(QStringLiteral("Text"))) << "refused receipts record nothing";
+    const QString list = cli({ "list", "--filter", "all" }).out;
+    EXPECT_FALSE(list.contains(QStringLiteral("Big")) || list.contains(QStringLiteral("Text")))
+        << "refused receipts record nothing";
 }
 
 // A receipt file over 20 MiB is refused before it is read, whatever picture it starts with:
@@ -249,19 +251,19 @@ TEST_F(CliTest, AReceiptFileOverTwentyMebibytesIsRefused)
         qint64 size;
         bool added;
     } cases[] = {
-        {"AtTheLimit", 20 << 20, true},
-        {"OneByteOver", (20 << 20) + 1, false},
-        {"TwoGibibytes", qint64(2) << 30, false},
+        { "AtTheLimit", 20 << 20, true },
+        { "OneByteOver", (20 << 20) + 1, false },
+        { "TwoGibibytes", qint64(2) << 30, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.vendor);
         const QString picture = MakeJpeg(root() + QStringLiteral("/%1.jpg").arg(QLatin1String(c.vendor)), 16, 16);
         QFile file(picture);
         ASSERT_TRUE(file.resize(c.size));
-        const CliRun run = cli({"add", "--vendor", c.vendor, "--amount", "1", "--receipt", picture});
+        const CliRun run = cli({ "add", "--vendor", c.vendor, "--amount", "1", "--receipt", picture });
         EXPECT_EQ(run.status, c.added ? 0 : 1) << run.err.toStdString();
         EXPECT_EQ(run.err.contains(QStringLiteral("Unable to add receipt image.")), !c.added) << run.err.toStdString();
-        EXPECT_EQ(cli({"list", "--filter", "all"}).out.contains(QLatin1String(c.vendor)), c.added);
+        EXPECT_EQ(cli({ "list", "--filter", "all" }).out.contains(QLatin1String(c.vendor)), c.added);
         ASSERT_TRUE(file.remove());
     }
 }
@@ -277,38 +279,38 @@ TEST_F(CliTest, SettingsAreReadOnAFullDisk)
         GTEST_SKIP() << refused;
     }
     // By date, the default sort, the newer Small would come first.
-    added({"--vendor", "Small", "--amount", "1", "--date", "2026-12-21"});
-    added({"--vendor", "Large", "--amount", "9", "--date", "2026-12-20"});
-    ASSERT_EQ(cli({"settings", "set", "SortCriteriaDefault", "3"}).status, 0);
-    ASSERT_EQ(cli({"settings", "set", "SortCriteriaAscending", "1"}).status, 0);
-    ASSERT_EQ(cli({"pdf"}).status, 0) << "every setting the report reads is stored";
+    added({ "--vendor", "Small", "--amount", "1", "--date", "2026-12-21" });
+    added({ "--vendor", "Large", "--amount", "9", "--date", "2026-12-20" });
+    ASSERT_EQ(cli({ "settings", "set", "SortCriteriaDefault", "3" }).status, 0);
+    ASSERT_EQ(cli({ "settings", "set", "SortCriteriaAscending", "1" }).status, 0);
+    ASSERT_EQ(cli({ "pdf" }).status, 0) << "every setting the report reads is stored";
     ASSERT_TRUE(mount.fill());
 
-    const CliRun sort = cli({"settings", "get", "SortCriteriaDefault"});
+    const CliRun sort = cli({ "settings", "get", "SortCriteriaDefault" });
     EXPECT_EQ(sort.status, 0) << sort.err.toStdString();
     EXPECT_EQ(sort.out, QStringLiteral("3\n"));
-    const CliRun list = cli({"list", "--filter", "all"});
+    const CliRun list = cli({ "list", "--filter", "all" });
     ASSERT_EQ(list.status, 0) << list.err.toStdString();
     EXPECT_TRUE(list.out.startsWith(QStringLiteral("12/20/2026\t$9.00\tLarge"))) << list.out.toStdString();
-    const CliRun pdf = cli({"pdf"});
+    const CliRun pdf = cli({ "pdf" });
     EXPECT_EQ(pdf.status, 0) << pdf.err.toStdString();
-    const CliRun change = cli({"settings", "set", "SortCriteriaDefault", "1"});
+    const CliRun change = cli({ "settings", "set", "SortCriteriaDefault", "1" });
     EXPECT_EQ(change.status, 1);
     EXPECT_FALSE(change.err.isEmpty());
 }
 
 TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
 {
-    added({"--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals"});
-    added({"--vendor", "Taxi", "--amount", "7.25", "--field1", "Transportation"});
+    added({ "--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals" });
+    added({ "--vendor", "Taxi", "--amount", "7.25", "--field1", "Transportation" });
     const struct {
         QStringList arguments;
         QString defaultName;
         QByteArray start;
     } cases[] = {
-        {{"pdf"}, QStringLiteral("Expenses.PDF"), "%PDF-1.1"},
-        {{"xlsx"}, QStringLiteral("ExpenseData.XLSX"), "PK"},
-        {{"chart", "field1"}, QStringLiteral("ExpenseChart.XLSX"), "PK"},
+        { { "pdf" }, QStringLiteral("Expenses.PDF"), "%PDF-1.1" },
+        { { "xlsx" }, QStringLiteral("ExpenseData.XLSX"), "PK" },
+        { { "chart", "field1" }, QStringLiteral("ExpenseChart.XLSX"), "PK" },
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -318,34 +320,34 @@ TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
         EXPECT_TRUE(test::ReadFileBytes(path).startsWith(c.start)) << c.defaultName.toStdString();
     }
     const QString chosen = root() + QStringLiteral("/by-month.xlsx");
-    EXPECT_EQ(cli({"chart", "date", chosen}).status, 0);
+    EXPECT_EQ(cli({ "chart", "date", chosen }).status, 0);
     EXPECT_TRUE(QFile::exists(chosen));
-    EXPECT_EQ(cli({"chart", "weekday"}).status, 2);
-    EXPECT_EQ(cli({"pdf", root() + QStringLiteral("/no/such/folder/r.pdf")}).status, 1);
+    EXPECT_EQ(cli({ "chart", "weekday" }).status, 2);
+    EXPECT_EQ(cli({ "pdf", root() + QStringLiteral("/no/such/folder/r.pdf") }).status, 1);
 }
 
 TEST_F(CliTest, ABackupRestoresIntoAnotherHome)
 {
-    added({"--vendor", "Cafe", "--amount", "12.5", "--field1", "Snacks", "--date", "2020-01-01"});
-    const QString hotel = added({"--vendor", "Hotel", "--amount", "80", "--date", "2020-01-03"});
+    added({ "--vendor", "Cafe", "--amount", "12.5", "--field1", "Snacks", "--date", "2020-01-01" });
+    const QString hotel = added({ "--vendor", "Hotel", "--amount", "80", "--date", "2020-01-03" });
     const QString archive = root() + QStringLiteral("/expenses.fdx");
-    ASSERT_EQ(cli({"backup", archive}).status, 0);
-    const QString before = cli({"list", "--filter", "all"}).out;
+    ASSERT_EQ(cli({ "backup", archive }).status, 0);
+    const QString before = cli({ "list", "--filter", "all" }).out;
 
     ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
-    ASSERT_EQ(cli({"restore", archive}).status, 0);
-    EXPECT_EQ(cli({"list", "--filter", "all"}).out, before);
+    ASSERT_EQ(cli({ "restore", archive }).status, 0);
+    EXPECT_EQ(cli({ "list", "--filter", "all" }).out, before);
 
     // No keeps the expense already there and restores the one that is missing.
     ASSERT_TRUE(QFile::remove(dataFolder() + QLatin1Char('/') + hotel + QStringLiteral(".xp2")));
-    const CliRun declined = cli({"restore", archive, "--no-overwrite"});
+    const CliRun declined = cli({ "restore", archive, "--no-overwrite" });
     EXPECT_EQ(declined.status, 0) << declined.err.toStdString();
     EXPECT_TRUE(declined.err.contains(QStringLiteral("At least one expense in archive already exists.")));
     EXPECT_FALSE(declined.err.contains(QStringLiteral("Unable to restore backup file.")));
-    EXPECT_EQ(cli({"list", "--filter", "all"}).out, before);
-    EXPECT_EQ(cli({"restore", archive}, "y\n").status, 0) << "not a terminal: answered No";
-    EXPECT_EQ(cli({"restore", archive, "--overwrite"}).status, 0);
-    EXPECT_EQ(cli({"restore", root() + QStringLiteral("/missing.fdx")}).status, 1);
+    EXPECT_EQ(cli({ "list", "--filter", "all" }).out, before);
+    EXPECT_EQ(cli({ "restore", archive }, "y\n").status, 0) << "not a terminal: answered No";
+    EXPECT_EQ(cli({ "restore", archive, "--overwrite" }).status, 0);
+    EXPECT_EQ(cli({ "restore", root() + QStringLiteral("/missing.fdx") }).status, 1);
 }
 
 } // namespace

@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("LANG", "en_US.UTF-8");
-    fdx::SetLocalNowForTesting(fdx::SystemTime{2026, 12, 2, 22, 12, 0, 0, 0});
-    fdx::Guid id{0x01234567, 0x89AB, 0xCDEF, {1, 2, 3, 4, 5, 6, 7, 8}};
+    fdx::SetLocalNowForTesting(fdx::SystemTime { 2026, 12, 2, 22, 12, 0, 0, 0 });
+    fdx::Guid id { 0x01234567, 0x89AB, 0xCDEF, { 1, 2, 3, 4, 5, 6, 7, 8 } };
     fdx::RecordPathFor(id, g_recordPath);
     return 0;
 }

@@ -8,7 +8,7 @@
 namespace fdx {
 namespace {
 
-class AppPathsTest : public test::TempEnvironment {};
+class AppPathsTest : public test::TempEnvironment { };
 
 TEST_F(AppPathsTest, AppFilesLiveInTheDataAndTempFolders)
 {

@@ -1,8 +1,8 @@
 #include "core/ExpenseList.h"
 
 #include "core/ExpenseStore.h"
-#include "tests/fixtures/RecordBuilders.h"
 #include "core/RecordFile.h"
+#include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
@@ -39,7 +39,7 @@ protected:
     }
 
     ExpenseCollection m_collection;
-    ExpenseList m_list{m_collection};
+    ExpenseList m_list { m_collection };
 };
 
 TEST_F(ExpenseListTest, SortDirections)
@@ -52,12 +52,12 @@ TEST_F(ExpenseListTest, SortDirections)
         bool ascending;
         QStringList order;
     } cases[] = {
-        {kSortByMerchant, true, {"_under", "apple", "Banana"}},
-        {kSortByMerchant, false, {"Banana", "apple", "_under"}},
-        {kSortByDate, true, {"Banana", "apple", "_under"}},
-        {kSortByDate, false, {"_under", "apple", "Banana"}},
-        {kSortByAmount, true, {"Banana", "_under", "apple"}},
-        {kSortByAmount, false, {"apple", "_under", "Banana"}},
+        { kSortByMerchant, true, { "_under", "apple", "Banana" } },
+        { kSortByMerchant, false, { "Banana", "apple", "_under" } },
+        { kSortByDate, true, { "Banana", "apple", "_under" } },
+        { kSortByDate, false, { "_under", "apple", "Banana" } },
+        { kSortByAmount, true, { "Banana", "_under", "apple" } },
+        { kSortByAmount, false, { "apple", "_under", "Banana" } },
     };
     for (const auto& c : cases) {
         m_list.sortCriterion = c.criterion;
@@ -84,8 +84,9 @@ TEST_F(ExpenseListTest, MerchantsCompareLoweredUpToTheirTerminator)
     add(garbage);
     m_list.sortCriterion = kSortByMerchant;
     ASSERT_EQ(m_list.RebuildList(), S_OK);
-    EXPECT_EQ(vendors(), (QStringList{"abc", "abd", "Zed", QString::fromUtf16(u"\u00E1bc"), QString::fromUtf16(u"\u00C9a"),
-                                      QString::fromUtf16(u"\u00E9clair")}));
+    EXPECT_EQ(vendors(),
+        (QStringList { "abc", "abd", "Zed", QString::fromUtf16(u"\u00E1bc"), QString::fromUtf16(u"\u00C9a"),
+            QString::fromUtf16(u"\u00E9clair") }));
 }
 
 TEST_F(ExpenseListTest, AmountsCompareAsUnsignedWords)
@@ -94,7 +95,7 @@ TEST_F(ExpenseListTest, AmountsCompareAsUnsignedWords)
     add(MakeRecord(2, QStringLiteral("ten"), 2026, 1, 1, 10, 0));
     m_list.sortCriterion = kSortByAmount;
     ASSERT_EQ(m_list.RebuildList(), S_OK);
-    EXPECT_EQ(vendors(), (QStringList{"refund", "ten"}));
+    EXPECT_EQ(vendors(), (QStringList { "refund", "ten" }));
 }
 
 // Which of a set of dates pass a filter at a fixed local time.
@@ -108,30 +109,30 @@ struct FilterCase {
 
 SystemTime At(std::uint16_t y, std::uint16_t m, std::uint16_t d, std::uint16_t h = 12, std::uint16_t min = 0, std::uint16_t s = 0)
 {
-    return SystemTime{y, m, 0, d, h, min, s, 0};
+    return SystemTime { y, m, 0, d, h, min, s, 0 };
 }
 
 TEST_F(ExpenseListTest, FilterBoundaries)
 {
     const FilterCase cases[] = {
-        {"today, 23 hours after its noon", kFilterToday, At(2026, 12, 22, 11, 59, 59), At(2026, 12, 21), true},
-        {"today, 24 hours after its noon", kFilterToday, At(2026, 12, 22, 12), At(2026, 12, 21), false},
-        {"today, 23 hours before its noon", kFilterToday, At(2026, 12, 22, 12, 0, 1), At(2026, 12, 23), true},
-        {"today, 24 hours before its noon", kFilterToday, At(2026, 12, 22, 12), At(2026, 12, 23), false},
-        {"today, the same day", kFilterToday, At(2026, 12, 22, 23, 59, 59), At(2026, 12, 22), true},
-        {"7 days, 167 hours", kFilterSevenDays, At(2026, 12, 22, 11), At(2026, 12, 15), true},
-        {"7 days, 168 hours", kFilterSevenDays, At(2026, 12, 22, 12), At(2026, 12, 15), false},
-        {"30 days, 720 hours", kFilterThirtyDays, At(2026, 12, 22, 12), At(2026, 11, 22), true},
-        {"30 days, 743 hours", kFilterThirtyDays, At(2026, 12, 22, 11), At(2026, 11, 21), true},
-        {"30 days, 744 hours", kFilterThirtyDays, At(2026, 12, 22, 12), At(2026, 11, 21), false},
-        {"30 days across a leap day", kFilterThirtyDays, At(2028, 3, 1, 12), At(2028, 1, 31), true},
-        {"this month on the 1st, last month", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 11, 30), false},
-        {"this month on the 1st, today", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 12, 1), true},
-        {"this month, later this month", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 12, 31), true},
-        {"this month, same month last year", kFilterThisMonth, At(2026, 12, 1), At(2025, 12, 1), false},
-        {"this year, January", kFilterThisYear, At(2026, 12, 31, 23, 59, 59), At(2026, 1, 1), true},
-        {"this year, last December", kFilterThisYear, At(2026, 1, 1, 0, 0, 0), At(2025, 12, 31), false},
-        {"all, long ago", kFilterAll, At(2026, 12, 22), At(1999, 1, 1), true},
+        { "today, 23 hours after its noon", kFilterToday, At(2026, 12, 22, 11, 59, 59), At(2026, 12, 21), true },
+        { "today, 24 hours after its noon", kFilterToday, At(2026, 12, 22, 12), At(2026, 12, 21), false },
+        { "today, 23 hours before its noon", kFilterToday, At(2026, 12, 22, 12, 0, 1), At(2026, 12, 23), true },
+        { "today, 24 hours before its noon", kFilterToday, At(2026, 12, 22, 12), At(2026, 12, 23), false },
+        { "today, the same day", kFilterToday, At(2026, 12, 22, 23, 59, 59), At(2026, 12, 22), true },
+        { "7 days, 167 hours", kFilterSevenDays, At(2026, 12, 22, 11), At(2026, 12, 15), true },
+        { "7 days, 168 hours", kFilterSevenDays, At(2026, 12, 22, 12), At(2026, 12, 15), false },
+        { "30 days, 720 hours", kFilterThirtyDays, At(2026, 12, 22, 12), At(2026, 11, 22), true },
+        { "30 days, 743 hours", kFilterThirtyDays, At(2026, 12, 22, 11), At(2026, 11, 21), true },
+        { "30 days, 744 hours", kFilterThirtyDays, At(2026, 12, 22, 12), At(2026, 11, 21), false },
+        { "30 days across a leap day", kFilterThirtyDays, At(2028, 3, 1, 12), At(2028, 1, 31), true },
+        { "this month on the 1st, last month", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 11, 30), false },
+        { "this month on the 1st, today", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 12, 1), true },
+        { "this month, later this month", kFilterThisMonth, At(2026, 12, 1, 0, 0, 1), At(2026, 12, 31), true },
+        { "this month, same month last year", kFilterThisMonth, At(2026, 12, 1), At(2025, 12, 1), false },
+        { "this year, January", kFilterThisYear, At(2026, 12, 31, 23, 59, 59), At(2026, 1, 1), true },
+        { "this year, last December", kFilterThisYear, At(2026, 1, 1, 0, 0, 0), At(2025, 12, 31), false },
+        { "all, long ago", kFilterAll, At(2026, 12, 22), At(1999, 1, 1), true },
     };
     for (const FilterCase& c : cases) {
         m_collection.RemoveRecordById(test::IdNumber(1));
@@ -152,7 +153,7 @@ TEST_F(ExpenseListTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
     const struct {
         std::uint32_t id;
         SystemTime date;
-    } impossible[] = {{2, At(2026, 13, 1)}, {3, At(2026, 2, 29)}, {4, At(2026, 12, 0)}, {5, At(0, 0, 0)}};
+    } impossible[] = { { 2, At(2026, 13, 1) }, { 3, At(2026, 2, 29) }, { 4, At(2026, 12, 0) }, { 5, At(0, 0, 0) } };
     for (const auto& c : impossible) {
         ExpenseRecord record = MakeRecord(c.id, QStringLiteral("bad"), c.date.year, c.date.month, c.date.day);
         ASSERT_EQ(WriteExpenseRecord(record), S_OK);
@@ -164,8 +165,7 @@ TEST_F(ExpenseListTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
     for (const auto& c : impossible) {
         QString path;
         ASSERT_EQ(RecordPathFor(test::IdNumber(c.id), path), S_OK);
-        EXPECT_NE(messages.find("Record file " + path.toStdString() + " has an impossible date"), std::string::npos)
-            << messages;
+        EXPECT_NE(messages.find("Record file " + path.toStdString() + " has an impossible date"), std::string::npos) << messages;
     }
     EXPECT_EQ(std::count(messages.begin(), messages.end(), '\n'), 4) << messages;
 
@@ -173,7 +173,7 @@ TEST_F(ExpenseListTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
     for (std::uint32_t filter = kFilterToday; filter <= kFilterThisYear; ++filter) {
         m_list.filterCriterion = filter;
         ASSERT_EQ(m_list.RebuildList(), S_OK) << filter;
-        EXPECT_EQ(vendors(), QStringList{"good"}) << filter;
+        EXPECT_EQ(vendors(), QStringList { "good" }) << filter;
     }
     m_list.filterCriterion = kFilterAll;
     ASSERT_EQ(m_list.RebuildList(), S_OK);
@@ -191,16 +191,16 @@ TEST_F(ExpenseListTest, TotalsCarryHundredthsAndStayExact)
         std::vector<std::pair<int, int>> amounts;
         QString total;
     } cases[] = {
-        {"carry", {{0, 60}, {0, 70}, {1, 99}}, QStringLiteral("Total: $3.29")},
-        {"1.99 + 2.02", {{1, 99}, {2, 2}}, QStringLiteral("Total: $4.01")},
-        {"seven digits", {{9999999, 99}, {0, 1}}, QStringLiteral("Total: $10,000,000.00")},
-        {"refund", {{10, 0}, {-2, 50}}, QStringLiteral("Total: $8.50")},
+        { "carry", { { 0, 60 }, { 0, 70 }, { 1, 99 } }, QStringLiteral("Total: $3.29") },
+        { "1.99 + 2.02", { { 1, 99 }, { 2, 2 } }, QStringLiteral("Total: $4.01") },
+        { "seven digits", { { 9999999, 99 }, { 0, 1 } }, QStringLiteral("Total: $10,000,000.00") },
+        { "refund", { { 10, 0 }, { -2, 50 } }, QStringLiteral("Total: $8.50") },
     };
     for (const auto& c : cases) {
         ExpenseCollection collection;
         for (std::size_t i = 0; i < c.amounts.size(); ++i)
-            collection.AppendRecordCopy(MakeRecord(std::uint32_t(i), QStringLiteral("v"), 2026, 1, 1, c.amounts[i].first,
-                                                   c.amounts[i].second));
+            collection.AppendRecordCopy(
+                MakeRecord(std::uint32_t(i), QStringLiteral("v"), 2026, 1, 1, c.amounts[i].first, c.amounts[i].second));
         ExpenseList list(collection);
         ASSERT_EQ(list.RebuildList(), S_OK);
         ASSERT_EQ(list.TotalText(text), S_OK);
@@ -238,7 +238,7 @@ TEST_F(ExpenseListTest, RemovingAnEntryKeepsTheOrderAndTheCollection)
     m_list.ascending = false;
     ASSERT_EQ(m_list.RebuildList(), S_OK);
     ASSERT_EQ(m_list.RemoveListEntry(1), S_OK);
-    EXPECT_EQ(vendors(), (QStringList{"1", "3", "4"}));
+    EXPECT_EQ(vendors(), (QStringList { "1", "3", "4" }));
     EXPECT_EQ(m_list.RemoveListEntry(3), E_INVALIDARG);
     EXPECT_EQ(m_collection.count(), 4u);
     ASSERT_EQ(m_list.RebuildList(), S_OK);
@@ -252,18 +252,18 @@ TEST_F(ExpenseListTest, AnAppendedEntryIsListedWhateverTheFilterUntilARebuild)
     SetLocalNowForTesting(At(2026, 12, 22));
     m_list.filterCriterion = kFilterToday;
     ASSERT_EQ(m_list.RebuildList(), S_OK);
-    ASSERT_EQ(vendors(), (QStringList{"today"}));
+    ASSERT_EQ(vendors(), (QStringList { "today" }));
     add(MakeRecord(3, QStringLiteral("new"), 2026, 12, 23));
 
     EXPECT_EQ(m_list.AppendEntry(nullptr), E_INVALIDARG);
     ExpenseRecord* added = nullptr;
     ASSERT_EQ(m_collection.FindRecordById(test::IdNumber(3), added), S_OK);
     ASSERT_EQ(m_list.AppendEntry(added), S_OK);
-    EXPECT_EQ(vendors(), (QStringList{"today", "new"}));
+    EXPECT_EQ(vendors(), (QStringList { "today", "new" }));
     ASSERT_EQ(m_list.SortList(), S_OK);
-    EXPECT_EQ(vendors(), (QStringList{"new", "today"}));
+    EXPECT_EQ(vendors(), (QStringList { "new", "today" }));
     ASSERT_EQ(m_list.RebuildList(), S_OK);
-    EXPECT_EQ(vendors(), (QStringList{"today"}));
+    EXPECT_EQ(vendors(), (QStringList { "today" }));
 }
 
 TEST_F(ExpenseListTest, LoadingSkipsTruncatedFilesAndStopsAtUnreadableOnes)
@@ -301,16 +301,16 @@ TEST_F(ExpenseListTest, LoadingRemovesStaleTemporaryFilesOfKilledWrites)
         std::time_t age;
         bool kept;
     } cases[] = {
-        {dataFolder() + QStringLiteral("/.{00000002-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Ab12Cd"), 2 * 3600, false},
-        {temp + QStringLiteral("/.sheet1.xml.x9Y8z7"), 2 * 3600, false},
-        {dataFolder() + QStringLiteral("/.{00000003-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Qw3Er4"), 60, true},
-        {temp + QStringLiteral("/TMP12.jpg"), 2 * 3600, true},
-        {dataFolder() + QStringLiteral("/notes.txt"), 2 * 3600, true},
+        { dataFolder() + QStringLiteral("/.{00000002-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Ab12Cd"), 2 * 3600, false },
+        { temp + QStringLiteral("/.sheet1.xml.x9Y8z7"), 2 * 3600, false },
+        { dataFolder() + QStringLiteral("/.{00000003-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Qw3Er4"), 60, true },
+        { temp + QStringLiteral("/TMP12.jpg"), 2 * 3600, true },
+        { dataFolder() + QStringLiteral("/notes.txt"), 2 * 3600, true },
     };
     for (const auto& c : cases) {
         test::WriteFileBytes(c.path, QByteArray(4096, 'p'));
         const std::time_t then = std::time(nullptr) - c.age;
-        const timespec times[2] = {{then, 0}, {then, 0}};
+        const timespec times[2] = { { then, 0 }, { then, 0 } };
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(c.path).constData(), times, 0), 0);
     }
 

@@ -1,11 +1,11 @@
 #include "core/ExpenseStore.h"
 
 #include "core/ExpenseCollection.h"
-#include "tests/fixtures/RecordBuilders.h"
 #include "core/RecordFile.h"
-#include "tests/fixtures/RecordingPrompt.h"
 #include "settings/SettingsStore.h"
 #include "settings/SyncFlags.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/RecordingPrompt.h"
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
@@ -33,18 +33,18 @@ protected:
 TEST_F(ExpenseStoreTest, EnumerationTakesOnlyExactRecordNames)
 {
     makeDataFolder();
-    for (const char* name : {"{A}.xp2", "{B}.XP2", ".xp2", "readme.txt", ".{C}.xp2.Ab12Cd"})
+    for (const char* name : { "{A}.xp2", "{B}.XP2", ".xp2", "readme.txt", ".{C}.xp2.Ab12Cd" })
         WriteFileBytes(dataFolder() + QLatin1Char('/') + QLatin1String(name), "x");
     QStringList paths;
     ASSERT_EQ(EnumerateRecordFiles(paths), S_OK);
-    EXPECT_EQ(paths, QStringList{dataFolder() + QStringLiteral("/{A}.xp2")});
+    EXPECT_EQ(paths, QStringList { dataFolder() + QStringLiteral("/{A}.xp2") });
 }
 
 // Only regular files hold records; anything else named like one is skipped, each with a line
 // on standard error naming it, and the load goes on with the records there are.
 TEST_F(ExpenseStoreTest, NamesThatAreNoRegularFileAreSkippedAndNamed)
 {
-    for (std::uint32_t n : {1u, 2u}) {
+    for (std::uint32_t n : { 1u, 2u }) {
         ExpenseRecord record = MakeRecord(n);
         ASSERT_EQ(WriteExpenseRecord(record), S_OK);
     }
@@ -66,12 +66,12 @@ TEST_F(ExpenseStoreTest, NamesThatAreNoRegularFileAreSkippedAndNamed)
     QString first;
     ASSERT_EQ(RecordPathFor(test::IdNumber(1), first), S_OK);
     paths.sort();
-    EXPECT_EQ(paths, (QStringList{first, data + QStringLiteral("{LINKED}.xp2")}));
+    EXPECT_EQ(paths, (QStringList { first, data + QStringLiteral("{LINKED}.xp2") }));
     const struct {
         const char* name;
         const char* reason;
-    } skipped[] = {{"{DANGLING}.xp2", "it leads to no file"}, {"note.xp2", "it leads to no file"},
-                   {"{FOLDER}.xp2", "it is not a regular file"}};
+    } skipped[] = { { "{DANGLING}.xp2", "it leads to no file" }, { "note.xp2", "it leads to no file" },
+        { "{FOLDER}.xp2", "it is not a regular file" } };
     for (const auto& c : skipped) {
         const std::string line = "Skipping " + (data + QLatin1String(c.name)).toStdString() + ": " + c.reason + "\n";
         EXPECT_NE(messages.find(line), std::string::npos) << messages;
@@ -120,7 +120,7 @@ TEST_F(ExpenseStoreTest, AMissingDataFolderIsEmptyAndMadeWhenARecordPathIsFormed
 
 TEST_F(ExpenseStoreTest, ANewRecordIsToBeDecidedDatedTodayAndZero)
 {
-    SetLocalNowForTesting(SystemTime{2026, 12, 2, 22, 15, 30, 5, 7});
+    SetLocalNowForTesting(SystemTime { 2026, 12, 2, 22, 15, 30, 5, 7 });
     ExpenseId id;
     ASSERT_EQ(CreateExpenseRecord(id), S_OK);
     QString path;
@@ -177,7 +177,7 @@ TEST_F(ExpenseStoreTest, AFileThatCannotBeDeletedIsReported)
     EXPECT_EQ(collection.count(), 0u);
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].text,
-              QStringLiteral("Unable to delete expense from cache.  Expense may re-appear when application is next started."));
+        QStringLiteral("Unable to delete expense from cache.  Expense may re-appear when application is next started."));
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error"));
 }
 
@@ -193,7 +193,7 @@ TEST_F(ExpenseStoreTest, ADeepProgramFolderFailsRecordPathsAtTheLimit)
     const struct {
         int programFolderLength;
         bool fits;
-    } cases[] = {{210, true}, {211, false}, {259, false}, {260, false}};
+    } cases[] = { { 210, true }, { 211, false }, { 259, false }, { 260, false } };
     for (const auto& c : cases) {
         setDataHome(dataHomeOfLength(c.programFolderLength));
         ExpenseRecord record = MakeRecord(4);

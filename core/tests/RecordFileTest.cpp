@@ -1,9 +1,9 @@
 #include "core/RecordFile.h"
 
 #include "core/ExpenseStore.h"
+#include "platform/MallocBlock.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TempEnvironment.h"
-#include "platform/MallocBlock.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,10 +48,11 @@ QByteArray Version1File(const ExpenseId& id, const QByteArray& receipt)
 {
     QByteArray bytes(kVersion1HeaderSize, '\0');
     auto put = [&](int offset, const void* data, int size) { std::memcpy(bytes.data() + offset, data, size); };
-    auto putText = [&](int offset, const char16_t* text) { put(offset, text, int(std::char_traits<char16_t>::length(text) * 2)); };
+    auto putText
+        = [&](int offset, const char16_t* text) { put(offset, text, int(std::char_traits<char16_t>::length(text) * 2)); };
     put(0, &id, 16);
     const std::uint32_t service = 77, flags = 1, length = static_cast<std::uint32_t>(receipt.size());
-    const std::int32_t amount[4] = {12, 34, 5, 6};
+    const std::int32_t amount[4] = { 12, 34, 5, 6 };
     put(16, &service, 4);
     put(20, amount, 16);
     putText(36, u"Old Vendor");
@@ -59,7 +60,7 @@ QByteArray Version1File(const ExpenseId& id, const QByteArray& receipt)
     putText(236, u"Meals");
     putText(336, u"Business");
     putText(436, u"Lunch with client");
-    const SystemTime date{2009, 3, 2, 17, 10, 30, 0, 0};
+    const SystemTime date { 2009, 3, 2, 17, 10, 30, 0, 0 };
     put(1136, &date, 16);
     put(1152, &length, 4);
     put(1156, &flags, 4);
@@ -179,11 +180,11 @@ TEST_F(RecordFileTest, FilesEndingInsideTheirHeaderAreReportedApart)
         const char* what;
         QByteArray bytes;
     } cases[] = {
-        {"empty file", {}},
-        {"seven bytes", v2.left(7)},
-        {"magic alone", v2.left(8)},
-        {"version 2 one byte short", v2.left(871)},
-        {"version 1 one byte short", v1.left(1159)},
+        { "empty file", {} },
+        { "seven bytes", v2.left(7) },
+        { "magic alone", v2.left(8) },
+        { "version 2 one byte short", v2.left(871) },
+        { "version 1 one byte short", v1.left(1159) },
     };
     for (const auto& c : cases) {
         WriteFileBytes(pathOf(full.id), c.bytes);
@@ -209,7 +210,7 @@ public:
     ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_saved); }
 
 private:
-    rlimit m_saved{};
+    rlimit m_saved {};
 };
 
 TEST_F(RecordFileTest, AWriteThatFailsPartWayLeavesThePreviousFileIntact)
@@ -258,10 +259,10 @@ TEST_F(RecordFileTest, AReceiptLongerThanTheLimitReadsAsDamaged)
         qint64 receipt;
         bool damaged;
     } cases[] = {
-        {"at the limit", false, qint64(kMaxStoredReceiptBytes), false},
-        {"one byte over", false, qint64(kMaxStoredReceiptBytes) + 1, true},
-        {"2 GiB", false, qint64(2) << 30, true},
-        {"version 1, one byte over", true, qint64(kMaxStoredReceiptBytes) + 1, true},
+        { "at the limit", false, qint64(kMaxStoredReceiptBytes), false },
+        { "one byte over", false, qint64(kMaxStoredReceiptBytes) + 1, true },
+        { "2 GiB", false, qint64(2) << 30, true },
+        { "version 1, one byte over", true, qint64(kMaxStoredReceiptBytes) + 1, true },
     };
     std::uint32_t n = 20;
     for (const auto& c : cases) {

@@ -87,10 +87,13 @@ bool DescriptionFilter::eventFilter(QObject* watched, QEvent* event)
         m_holdTimer.stop();
         if (std::exchange(m_selectAllOnRelease, false)) {
             // After the field has handled the release itself.
-            QMetaObject::invokeMethod(this, [this] {
-                if (!m_edit->textCursor().hasSelection())
-                    m_edit->selectAll();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (!m_edit->textCursor().hasSelection())
+                        m_edit->selectAll();
+                },
+                Qt::QueuedConnection);
         }
         break;
     case QEvent::ContextMenu: {

@@ -1,7 +1,7 @@
 #include "entry/gui/ExpenseEditor.h"
 
-#include "entry/gui/ExpenseEditorDialog.h"
 #include "entry/SaveExpense.h"
+#include "entry/gui/ExpenseEditorDialog.h"
 #include "platform/Trace.h"
 
 namespace fdx {

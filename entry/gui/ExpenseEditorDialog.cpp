@@ -1,27 +1,27 @@
 #include "entry/gui/ExpenseEditorDialog.h"
 
+#include "core/RecordFile.h"
 #include "entry/gui/AmountField.h"
 #include "entry/gui/AmountKeypad.h"
 #include "entry/gui/BackgroundGesture.h"
-#include "settings/CurrencyCodes.h"
 #include "entry/gui/DeleteReceiptButton.h"
 #include "entry/gui/DescriptionFilter.h"
 #include "entry/gui/DescriptionLimit.h"
 #include "entry/gui/EditorTexts.h"
 #include "entry/gui/FieldHelpBalloon.h"
 #include "entry/gui/FieldHelpTexts.h"
-#include "platform/Locale.h"
-#include "settings/Money.h"
 #include "entry/gui/NameCommands.h"
-#include "widgets/ProgramPictures.h"
 #include "entry/gui/ReceiptButton.h"
-#include "core/RecordFile.h"
 #include "entry/gui/SaveEditorFields.h"
-#include "widgets/SoftKeyBar.h"
-#include "widgets/SoftKeyCommands.h"
+#include "platform/Locale.h"
 #include "platform/SystemTime.h"
 #include "platform/UserPrompt.h"
+#include "settings/CurrencyCodes.h"
+#include "settings/Money.h"
 #include "settings/ValueLists.h"
+#include "widgets/ProgramPictures.h"
+#include "widgets/SoftKeyBar.h"
+#include "widgets/SoftKeyCommands.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -203,8 +203,8 @@ HRESULT ExpenseEditorDialog::fillFields()
 
 void ExpenseEditorDialog::lockFields(bool lock)
 {
-    for (QWidget* field : {static_cast<QWidget*>(m_vendor), static_cast<QWidget*>(m_amount),
-             static_cast<QWidget*>(m_currency), static_cast<QWidget*>(m_date)})
+    for (QWidget* field : { static_cast<QWidget*>(m_vendor), static_cast<QWidget*>(m_amount), static_cast<QWidget*>(m_currency),
+             static_cast<QWidget*>(m_date) })
         field->setEnabled(!lock);
     update();
 }
@@ -287,12 +287,12 @@ void ExpenseEditorDialog::paintEvent(QPaintEvent* event)
         ProgramPicture picture;
     };
     const FieldIcon icons[] = {
-        {m_vendor, ProgramPicture::FieldVendor159},
-        {m_amount, ProgramPicture::FieldAmount157},
-        {m_date, ProgramPicture::FieldDate158},
-        {m_fieldOne, ProgramPicture::FieldOne257},
-        {m_fieldTwo, ProgramPicture::FieldTwo258},
-        {m_description, ProgramPicture::FieldDescription171},
+        { m_vendor, ProgramPicture::FieldVendor159 },
+        { m_amount, ProgramPicture::FieldAmount157 },
+        { m_date, ProgramPicture::FieldDate158 },
+        { m_fieldOne, ProgramPicture::FieldOne257 },
+        { m_fieldTwo, ProgramPicture::FieldTwo258 },
+        { m_description, ProgramPicture::FieldDescription171 },
     };
     const int s = iconSize();
     if (s <= 0)
@@ -314,11 +314,11 @@ void ExpenseEditorDialog::showFieldHelpAt(QPoint pos)
     };
     // Amount and currency have no help of their own.
     const FieldHelp helps[] = {
-        {m_fieldOne, kFieldOneHelp},
-        {m_fieldTwo, kFieldTwoHelp},
-        {m_vendor, kVendorHelp},
-        {m_description, kDescriptionHelp},
-        {m_date, kDateHelp},
+        { m_fieldOne, kFieldOneHelp },
+        { m_fieldTwo, kFieldTwoHelp },
+        { m_vendor, kVendorHelp },
+        { m_description, kDescriptionHelp },
+        { m_date, kDateHelp },
     };
     for (const FieldHelp& help : helps) {
         // The strip from the window's left edge to the field, every bound exclusive.

@@ -97,8 +97,7 @@ void ReceiptButton::drawThumbnail(QPainter& p)
     if (m_fitted.isNull() || m_fitted.size() != device) {
         const QRect source(m_visible.left(), m_visible.top(), m_visible.right() - m_visible.left() + 1,
             m_visible.bottom() - m_visible.top() + 1);
-        m_fitted = QPixmap::fromImage(
-            m_image.copy(source).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_fitted = QPixmap::fromImage(m_image.copy(source).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         m_fitted.setDevicePixelRatio(ratio);
     }
     p.drawPixmap(target.topLeft(), m_fitted);

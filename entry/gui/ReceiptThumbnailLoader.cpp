@@ -1,7 +1,7 @@
 #include "entry/gui/ReceiptThumbnailLoader.h"
 
-#include "images/ImageCodec.h"
 #include "core/RecordFile.h"
+#include "images/ImageCodec.h"
 #include "platform/MallocBlock.h"
 
 #include <QMetaObject>

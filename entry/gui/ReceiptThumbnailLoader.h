@@ -14,7 +14,7 @@ namespace fdx {
 // What a load of the stored receipt found.
 struct ReceiptThumbnail {
     ReceiptButtonState state = ReceiptButtonState::ReceiptNone;
-    QImage image;  // the decoded receipt at full size, in ReceiptShown only
+    QImage image; // the decoded receipt at full size, in ReceiptShown only
     QRect visible; // the whole image: (0, 0) to (width − 1, height − 1)
 };
 

@@ -1,8 +1,8 @@
 #include "entry/gui/SaveEditorFields.h"
 
-#include "entry/gui/ExpenseEditorDialog.h"
 #include "entry/SaveExpense.h"
 #include "entry/SaveMessages.h"
+#include "entry/gui/ExpenseEditorDialog.h"
 #include "settings/gui/MainSettingsSheet.h"
 
 #include <QComboBox>
@@ -42,7 +42,7 @@ HRESULT SaveEditorFields(EditorContext& context, ExpenseEditorDialog& dialog)
     ExpenseRecord& record = context.record;
     const QString typed = dialog.amountField()->text().left(kAmountTextLimit);
     SetExpenseTexts(record, dialog.vendorField()->text(), dialog.fieldOneBox()->currentText(),
-                    dialog.fieldTwoBox()->currentText(), dialog.descriptionField()->toPlainText());
+        dialog.fieldTwoBox()->currentText(), dialog.descriptionField()->toPlainText());
 
     MoneyAmount amount;
     if (FAILED(ReadTypedAmount(typed, amount)))
@@ -54,9 +54,8 @@ HRESULT SaveEditorFields(EditorContext& context, ExpenseEditorDialog& dialog)
     if (FAILED(ReadDate(dialog.dateField(), record.date)))
         return FailUnableToSave();
 
-    const ConfigureRate configure = [&dialog](QStringView code) {
-        return ShowMainSettingsSheet(&dialog, kExchangeRatePosition, code);
-    };
+    const ConfigureRate configure
+        = [&dialog](QStringView code) { return ShowMainSettingsSheet(&dialog, kExchangeRatePosition, code); };
     if (FAILED(ToHomeCurrency(dialog.currencyBox()->currentText(), typed, configure, amount)))
         return E_FAIL;
     SetAmount(record, amount);

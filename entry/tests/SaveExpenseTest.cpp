@@ -34,9 +34,9 @@ TEST_F(SaveExpenseTest, ThePlaceholderDescriptionIsSavedAsEmpty)
         const char16_t* description;
         const char16_t* stored;
     } cases[] = {
-        {u"[no description]", u""},
-        {u"[no description] and more", u"[no description] and more"},
-        {u"Lunch", u"Lunch"},
+        { u"[no description]", u"" },
+        { u"[no description] and more", u"[no description] and more" },
+        { u"Lunch", u"Lunch" },
     };
     for (const auto& c : cases) {
         ExpenseRecord record = MakeRecord(1);
@@ -51,13 +51,13 @@ TEST_F(SaveExpenseTest, ThePlaceholderDescriptionIsSavedAsEmpty)
 TEST_F(SaveExpenseTest, TheCurrencyIsItsFirstThreeLettersAndNoneFails)
 {
     RecordingPrompt prompt;
-    MoneyAmount amount{5, 0};
+    MoneyAmount amount { 5, 0 };
     EXPECT_EQ(ToHomeCurrency(u"", u"5", nullptr, amount), E_FAIL);
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Unable to save expense."));
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error"));
     EXPECT_EQ(ToHomeCurrency(u"USDX", u"5", nullptr, amount), S_OK) << "only the first three letters are the code";
-    EXPECT_EQ(amount, (MoneyAmount{5, 0}));
+    EXPECT_EQ(amount, (MoneyAmount { 5, 0 }));
 }
 
 TEST_F(SaveExpenseTest, TheFieldTextsAreRememberedAndTheRecordWritten)

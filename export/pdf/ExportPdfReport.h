@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/ExpenseList.h"
-#include "platform/HResult.h"
 #include "export/pdf/PdfWriter.h"
+#include "platform/HResult.h"
 #include "platform/Progress.h"
 
 #include <QStringView>

@@ -1,8 +1,8 @@
 #include "export/pdf/PdfImageObjects.h"
 
+#include "export/pdf/PdfFormat.h"
 #include "images/ImageCodec.h"
 #include "images/InputFile.h"
-#include "export/pdf/PdfFormat.h"
 #include "platform/MallocBlock.h"
 
 namespace fdx {

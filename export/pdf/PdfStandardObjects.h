@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/HResult.h"
 #include "export/pdf/PdfWriter.h"
+#include "platform/HResult.h"
 
 #include <cstdint>
 

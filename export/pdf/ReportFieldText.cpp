@@ -1,8 +1,8 @@
 #include "export/pdf/ReportFieldText.h"
 
-#include "settings/Money.h"
-#include "export/pdf/PdfFormat.h"
 #include "export/SanitizeReportText.h"
+#include "export/pdf/PdfFormat.h"
+#include "settings/Money.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
 

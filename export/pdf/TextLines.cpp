@@ -4,7 +4,8 @@ namespace fdx {
 
 namespace {
 
-template <typename View> std::vector<View> SplitLinesOf(View text)
+template <typename View>
+std::vector<View> SplitLinesOf(View text)
 {
     std::vector<View> lines;
     qsizetype start = 0;

@@ -1,8 +1,8 @@
 #include "export/xlsx/ColumnChartPartWriter.h"
 
 #include "export/xlsx/ChartWorkbookParts.h"
-#include "platform/SystemTime.h"
 #include "export/xlsx/TempPart.h"
+#include "platform/SystemTime.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "export/xlsx/ChartPartWriter.h"
 #include "core/ExpenseList.h"
 #include "export/ReportProgress.h"
+#include "export/xlsx/ChartPartWriter.h"
 
 namespace fdx {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "export/xlsx/DataWorkbookParts.h"
 #include "core/ExpenseList.h"
 #include "export/OutputFile.h"
-#include "export/xlsx/PivotValues.h"
 #include "export/ReportProgress.h"
+#include "export/xlsx/DataWorkbookParts.h"
+#include "export/xlsx/PivotValues.h"
 #include "export/xlsx/SummarySettings.h"
 #include "export/xlsx/XlsxPartWriter.h"
 

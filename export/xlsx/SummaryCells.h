@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/SystemTime.h"
 #include "export/xlsx/XmlEmitter.h"
+#include "platform/SystemTime.h"
 
 #include <QString>
 #include <QStringView>

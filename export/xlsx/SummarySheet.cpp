@@ -1,8 +1,8 @@
 #include "export/xlsx/SummarySheet.h"
 
-#include "settings/Money.h"
 #include "export/xlsx/SummaryCells.h"
 #include "export/xlsx/WorksheetStart.h"
+#include "settings/Money.h"
 
 namespace fdx {
 

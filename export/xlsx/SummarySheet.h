@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/ExpenseList.h"
-#include "platform/HResult.h"
-#include "export/xlsx/PivotValues.h"
 #include "export/ReportProgress.h"
+#include "export/xlsx/PivotValues.h"
 #include "export/xlsx/SummarySettings.h"
 #include "export/xlsx/XmlEmitter.h"
+#include "platform/HResult.h"
 
 #include <cstdint>
 

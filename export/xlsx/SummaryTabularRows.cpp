@@ -1,5 +1,5 @@
-#include "export/xlsx/RecordValues.h"
 #include "export/SanitizeReportText.h"
+#include "export/xlsx/RecordValues.h"
 #include "export/xlsx/SummaryCells.h"
 #include "export/xlsx/SummarySheet.h"
 

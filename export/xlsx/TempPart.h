@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/HResult.h"
 #include "export/OutputFile.h"
 #include "export/xlsx/XmlEmitter.h"
 #include "export/zip/ZipWriter.h"
+#include "platform/HResult.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/HResult.h"
 #include "export/OutputFile.h"
+#include "platform/HResult.h"
 
 #include <QByteArray>
 #include <QString>

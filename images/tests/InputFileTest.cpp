@@ -1,7 +1,7 @@
 #include "images/InputFile.h"
 #include "images/ImageCodec.h"
-#include "tests/fixtures/TempEnvironment.h"
 #include "platform/MallocBlock.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
 

@@ -80,14 +80,14 @@ protected:
     static void age(const QString& path, std::time_t seconds)
     {
         const std::time_t then = std::time(nullptr) - seconds;
-        const timespec times[2] = {{then, 0}, {then, 0}};
+        const timespec times[2] = { { then, 0 }, { then, 0 } };
         ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW), 0);
     }
 };
 
 TEST_F(AtomicFileTest, TheTargetChangesOnlyOnCommit)
 {
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : { true, false }) {
         SCOPED_TRACE(unnamed ? "unnamed temporary" : "named temporary");
         AtomicFile::SetUnnamedFilesForTesting(unnamed);
         test::WriteFileBytes(target(), "old");
@@ -98,14 +98,14 @@ TEST_F(AtomicFileTest, TheTargetChangesOnlyOnCommit)
             EXPECT_EQ(test::ReadFileBytes(target()), QByteArray("old"));
         }
         EXPECT_EQ(test::ReadFileBytes(target()), QByteArray("old")) << "an abandoned write changes nothing";
-        EXPECT_EQ(files(), QStringList{"file.bin"});
+        EXPECT_EQ(files(), QStringList { "file.bin" });
 
         AtomicFile file(target());
         ASSERT_EQ(file.open(), S_OK);
         ASSERT_EQ(file.write("new bytes", 9), S_OK);
         ASSERT_EQ(file.commit(), S_OK);
         EXPECT_EQ(test::ReadFileBytes(target()), QByteArray("new bytes"));
-        EXPECT_EQ(files(), QStringList{"file.bin"});
+        EXPECT_EQ(files(), QStringList { "file.bin" });
         const QString plain = folder() + QStringLiteral("/plain.bin");
         test::WriteFileBytes(plain, "x");
         EXPECT_EQ(QFileInfo(target()).permissions(), QFileInfo(plain).permissions())
@@ -116,7 +116,7 @@ TEST_F(AtomicFileTest, TheTargetChangesOnlyOnCommit)
 
 TEST_F(AtomicFileTest, AFolderThatIsNotThereFailsToOpen)
 {
-    for (const bool unnamed : {true, false}) {
+    for (const bool unnamed : { true, false }) {
         AtomicFile::SetUnnamedFilesForTesting(unnamed);
         AtomicFile file(root() + QStringLiteral("/missing/file.bin"));
         EXPECT_LT(file.open(), 0);
@@ -130,10 +130,10 @@ TEST_F(AtomicFileTest, AKilledWriteLeavesNoFileBehind)
     if (!unnamedFilesWork())
         GTEST_SKIP() << "the file system of the temporary folder has no unnamed files";
     test::WriteFileBytes(target(), "old");
-    for (const int chunks : {0, 1, 16}) {
+    for (const int chunks : { 0, 1, 16 }) {
         SCOPED_TRACE(chunks);
         killMidWrite(chunks);
-        EXPECT_EQ(files(), QStringList{"file.bin"});
+        EXPECT_EQ(files(), QStringList { "file.bin" });
         EXPECT_EQ(test::ReadFileBytes(target()), QByteArray("old"));
     }
 }
@@ -155,8 +155,7 @@ TEST_F(AtomicFileTest, LeftoversOfKilledNamedWritesAreRemovedOnceStale)
     ASSERT_EQ(AtomicFile::RemoveStaleTemporaries(folder()), S_OK);
     EXPECT_TRUE(files().contains(leftover)) << "a young one may still be written by another program";
 
-    const char* const others[] = {"notes.txt", ".file.bin.Ab12C", ".file.bin.Ab_2Cd", "..Ab12Cd", "file.bin.Ab12Cd",
-                                  ".Ab12Cd"};
+    const char* const others[] = { "notes.txt", ".file.bin.Ab12C", ".file.bin.Ab_2Cd", "..Ab12Cd", "file.bin.Ab12Cd", ".Ab12Cd" };
     for (const char* other : others)
         test::WriteFileBytes(folder() + QLatin1Char('/') + QLatin1String(other), "keep");
     ASSERT_TRUE(QDir(folder()).mkdir(QStringLiteral(".folder.Ab12Cd")));
@@ -165,7 +164,7 @@ TEST_F(AtomicFileTest, LeftoversOfKilledNamedWritesAreRemovedOnceStale)
         age(folder() + QLatin1Char('/') + name, 2 * 60 * 60);
 
     ASSERT_EQ(AtomicFile::RemoveStaleTemporaries(folder()), S_OK);
-    QStringList expected{QStringLiteral("file.bin"), QStringLiteral(".folder.Ab12Cd"), QStringLiteral(".link.Ab12Cd")};
+    QStringList expected { QStringLiteral("file.bin"), QStringLiteral(".folder.Ab12Cd"), QStringLiteral(".link.Ab12Cd") };
     for (const char* other : others)
         expected.append(QLatin1String(other));
     expected.sort();

@@ -19,9 +19,18 @@ TEST(NumberText, ReadsAsPercentFInTheCLocale)
         bool ok;
         double value;
     } cases[] = {
-        {u"12.5", true, 12.5},     {u"  -3", true, -3},        {u"+4.25x", true, 4.25},  {u"1,5", true, 1},
-        {u".5", true, 0.5},        {u"2e2", true, 200},        {u"0x10", true, 16},      {u"", false, 0},
-        {u"abc", false, 0},        {u",5", false, 0},          {u"\u00A012", false, 0}, {u"7\u00BD", true, 7},
+        { u"12.5", true, 12.5 },
+        { u"  -3", true, -3 },
+        { u"+4.25x", true, 4.25 },
+        { u"1,5", true, 1 },
+        { u".5", true, 0.5 },
+        { u"2e2", true, 200 },
+        { u"0x10", true, 16 },
+        { u"", false, 0 },
+        { u"abc", false, 0 },
+        { u",5", false, 0 },
+        { u"\u00A012", false, 0 },
+        { u"7\u00BD", true, 7 },
     };
     for (const auto& c : cases) {
         double value = -1;

@@ -152,28 +152,36 @@ struct NamedCall {
 std::vector<NamedCall> EveryCall()
 {
     return {
-        {"openSubKey", [](const RegKey& key) { RegKey out; return key.openSubKey(u"Child", out); }},
-        {"createSubKey", [](const RegKey& key) { RegKey out; return key.createSubKey(u"Child", u"", out); }},
-        {"deleteTree", [](const RegKey& key) { return key.deleteTree(u"Child"); }},
-        {"queryValue",
-         [](const RegKey& key) {
-             std::uint32_t size = 0;
-             return key.queryValue(u"Value", nullptr, nullptr, &size);
-         }},
-        {"setValue", [](const RegKey& key) { return Set(key, u"Value", REG_DWORD, Dword(1)); }},
-        {"deleteValue", [](const RegKey& key) { return key.deleteValue(u"Value"); }},
-        {"queryValueCount",
-         [](const RegKey& key) {
-             std::uint32_t count = 0;
-             return key.queryValueCount(count);
-         }},
-        {"enumValue",
-         [](const RegKey& key) {
-             char16_t name[16];
-             std::uint32_t nameChars = std::size(name);
-             return key.enumValue(0, name, &nameChars, nullptr, nullptr, nullptr);
-         }},
-        {"flush", [](const RegKey& key) { return key.flush(); }},
+        { "openSubKey",
+            [](const RegKey& key) {
+                RegKey out;
+                return key.openSubKey(u"Child", out);
+            } },
+        { "createSubKey",
+            [](const RegKey& key) {
+                RegKey out;
+                return key.createSubKey(u"Child", u"", out);
+            } },
+        { "deleteTree", [](const RegKey& key) { return key.deleteTree(u"Child"); } },
+        { "queryValue",
+            [](const RegKey& key) {
+                std::uint32_t size = 0;
+                return key.queryValue(u"Value", nullptr, nullptr, &size);
+            } },
+        { "setValue", [](const RegKey& key) { return Set(key, u"Value", REG_DWORD, Dword(1)); } },
+        { "deleteValue", [](const RegKey& key) { return key.deleteValue(u"Value"); } },
+        { "queryValueCount",
+            [](const RegKey& key) {
+                std::uint32_t count = 0;
+                return key.queryValueCount(count);
+            } },
+        { "enumValue",
+            [](const RegKey& key) {
+                char16_t name[16];
+                std::uint32_t nameChars = std::size(name);
+                return key.enumValue(0, name, &nameChars, nullptr, nullptr, nullptr);
+            } },
+        { "flush", [](const RegKey& key) { return key.flush(); } },
     };
 }
 
@@ -236,7 +244,7 @@ void ExpectEveryShare(int writers, int count)
         for (int i = 0; i < count; ++i) {
             Stored value;
             ASSERT_EQ(Query(shared, WriterValueName(writer, i), value), ERROR_SUCCESS) << writer << "/" << i;
-            EXPECT_EQ(value, (Stored{REG_DWORD, Dword(WriterValue(writer, i))}));
+            EXPECT_EQ(value, (Stored { REG_DWORD, Dword(WriterValue(writer, i)) }));
         }
     }
 }
@@ -268,7 +276,7 @@ protected:
     {
         QStringList copies;
         const QDir folder(storeFolder());
-        for (const QString& name : folder.entryList({QStringLiteral("registry.sqlite3.damaged-*")}, QDir::Files)) {
+        for (const QString& name : folder.entryList({ QStringLiteral("registry.sqlite3.damaged-*") }, QDir::Files)) {
             if (!name.endsWith(QLatin1String("-wal")) && !name.endsWith(QLatin1String("-shm"))
                 && !name.endsWith(QLatin1String("-journal")))
                 copies.append(folder.filePath(name));
@@ -311,7 +319,7 @@ TEST_F(RegistryTest, EmptyAndClosedHandlesFailEveryCall)
     RegKey closed = OpenSoftware();
     closed.close();
     EXPECT_FALSE(closed.isOpen());
-    for (const RegKey& key : {RegKey(), closed}) {
+    for (const RegKey& key : { RegKey(), closed }) {
         for (const NamedCall& call : EveryCall())
             EXPECT_EQ(call.call(key), ERROR_INVALID_HANDLE) << call.name;
     }
@@ -324,17 +332,14 @@ TEST_F(RegistryTest, SubKeyNamesIgnoreCaseAndKeepTheirFirstSpellingAndClass)
         const char16_t* reopened;
     };
     const Case cases[] = {
-        {u"Fendrix", u"FENDRIX"},
-        {u"Ärger", u"äRGER"},
-        {u"Σίσυφος", u"ΣΊΣΥΦΟΣ"}, // final sigma folds like the others
+        { u"Fendrix", u"FENDRIX" }, { u"Ärger", u"äRGER" }, { u"Σίσυφος", u"ΣΊΣΥΦΟΣ" }, // final sigma folds like the others
     };
     const RegKey software = OpenSoftware();
     for (const Case& c : cases) {
         SCOPED_TRACE(QString::fromUtf16(c.created).toStdString());
         RegKey first;
         bool created = false;
-        ASSERT_EQ(software.createSubKey(c.created, QStringLiteral("class of %1").arg(c.created), first, &created),
-                  ERROR_SUCCESS);
+        ASSERT_EQ(software.createSubKey(c.created, QStringLiteral("class of %1").arg(c.created), first, &created), ERROR_SUCCESS);
         EXPECT_TRUE(created);
 
         RegKey second;
@@ -344,23 +349,23 @@ TEST_F(RegistryTest, SubKeyNamesIgnoreCaseAndKeepTheirFirstSpellingAndClass)
 
         RegKey third;
         ASSERT_EQ(software.openSubKey(c.reopened, third), ERROR_SUCCESS);
-        for (const RegKey* key : {&first, &third}) {
+        for (const RegKey* key : { &first, &third }) {
             Stored value;
             EXPECT_EQ(Query(*key, u"Marker", value), ERROR_SUCCESS);
-            EXPECT_EQ(value, (Stored{REG_DWORD, Dword(42)}));
+            EXPECT_EQ(value, (Stored { REG_DWORD, Dword(42) }));
         }
     }
-    EXPECT_EQ(SelectFromStore(registryPath(), "SELECT name || ' / ' || class_name FROM registry_keys "
-                                              "WHERE parent_id = (SELECT id FROM registry_keys WHERE parent_id = 1 "
-                                              "AND folded = 'software') ORDER BY id"),
-              (std::vector<std::string>{"Fendrix / class of Fendrix", "Ärger / class of Ärger",
-                                        "Σίσυφος / class of Σίσυφος"}));
+    EXPECT_EQ(SelectFromStore(registryPath(),
+                  "SELECT name || ' / ' || class_name FROM registry_keys "
+                  "WHERE parent_id = (SELECT id FROM registry_keys WHERE parent_id = 1 "
+                  "AND folded = 'software') ORDER BY id"),
+        (std::vector<std::string> { "Fendrix / class of Fendrix", "Ärger / class of Ärger", "Σίσυφος / class of Σίσυφος" }));
 }
 
 TEST_F(RegistryTest, KeyNamesAreOneNonEmptyLevel)
 {
     const RegKey software = OpenSoftware();
-    const QStringView refused[] = {u"Fendrix\\Expense", u"\\Fendrix", u"Fendrix\\", u"\\", u""};
+    const QStringView refused[] = { u"Fendrix\\Expense", u"\\Fendrix", u"Fendrix\\", u"\\", u"" };
     for (QStringView name : refused) {
         SCOPED_TRACE(name.toString().toStdString());
         RegKey out;
@@ -382,16 +387,16 @@ TEST_F(RegistryTest, ValuesKeepTheirKindAndBytesAcrossReopen)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {u"Text", REG_SZ, Text(u"Grüße, 5 €")},
-        {u"", REG_SZ, Text(u"the default value")},
-        {u"Largest number", REG_DWORD, Dword(0xFFFFFFFFu)},
-        {u"Zero", REG_DWORD, Dword(0)},
-        {u"Bytes with zeros", REG_BINARY, QByteArray("\0\xff\0\x01", 4)},
-        {u"Empty", REG_BINARY, QByteArray()},
-        {u"Texts", static_cast<RegType>(7), Text(u"one") + Text(u"two") + QByteArray(2, '\0')},
-        {u"Unknown kind", static_cast<RegType>(0xDEADBEEFu), QByteArray("xyz")},
-        {u"Back\\slashed\\name", REG_SZ, Text(u"value names may hold backslashes")},
-        {u"Large", REG_BINARY, Noise(200000, 7)},
+        { u"Text", REG_SZ, Text(u"Grüße, 5 €") },
+        { u"", REG_SZ, Text(u"the default value") },
+        { u"Largest number", REG_DWORD, Dword(0xFFFFFFFFu) },
+        { u"Zero", REG_DWORD, Dword(0) },
+        { u"Bytes with zeros", REG_BINARY, QByteArray("\0\xff\0\x01", 4) },
+        { u"Empty", REG_BINARY, QByteArray() },
+        { u"Texts", static_cast<RegType>(7), Text(u"one") + Text(u"two") + QByteArray(2, '\0') },
+        { u"Unknown kind", static_cast<RegType>(0xDEADBEEFu), QByteArray("xyz") },
+        { u"Back\\slashed\\name", REG_SZ, Text(u"value names may hold backslashes") },
+        { u"Large", REG_BINARY, Noise(200000, 7) },
     };
     {
         const RegKey key = Create(OpenSoftware(), u"Fendrix");
@@ -404,7 +409,7 @@ TEST_F(RegistryTest, ValuesKeepTheirKindAndBytesAcrossReopen)
     for (const Case& c : cases) {
         Stored value;
         EXPECT_EQ(Query(key, c.name, value), ERROR_SUCCESS);
-        EXPECT_EQ(value, (Stored{c.type, c.bytes})) << QString::fromUtf16(c.name).toStdString();
+        EXPECT_EQ(value, (Stored { c.type, c.bytes })) << QString::fromUtf16(c.name).toStdString();
     }
     std::uint32_t count = 0;
     EXPECT_EQ(key.queryValueCount(count), ERROR_SUCCESS);
@@ -421,11 +426,11 @@ TEST_F(RegistryTest, QueryHonoursTheCallersBufferSize)
         RegStatus status;
     };
     const Case cases[] = {
-        {"no buffer: type and size only", false, 0, ERROR_SUCCESS},
-        {"a number's worth", true, 4, ERROR_MORE_DATA},
-        {"one byte short", true, 25, ERROR_MORE_DATA},
-        {"exactly the size", true, 26, ERROR_SUCCESS},
-        {"a large buffer", true, 1024, ERROR_SUCCESS},
+        { "no buffer: type and size only", false, 0, ERROR_SUCCESS },
+        { "a number's worth", true, 4, ERROR_MORE_DATA },
+        { "one byte short", true, 25, ERROR_MORE_DATA },
+        { "exactly the size", true, 26, ERROR_SUCCESS },
+        { "a large buffer", true, 1024, ERROR_SUCCESS },
     };
     const RegKey software = OpenSoftware();
     ASSERT_EQ(Set(software, u"Greeting", REG_SZ, stored), ERROR_SUCCESS);
@@ -457,22 +462,22 @@ TEST_F(RegistryTest, RefusedWritesLeaveTheOldValue)
         std::uint32_t size;
     };
     const Case cases[] = {
-        {"number of no bytes", REG_DWORD, true, 0},
-        {"number of 3 bytes", REG_DWORD, true, 3},
-        {"number of 5 bytes", REG_DWORD, true, 5},
-        {"number of 8 bytes", REG_DWORD, true, 8},
-        {"bytes without a buffer", REG_BINARY, false, 4},
+        { "number of no bytes", REG_DWORD, true, 0 },
+        { "number of 3 bytes", REG_DWORD, true, 3 },
+        { "number of 5 bytes", REG_DWORD, true, 5 },
+        { "number of 8 bytes", REG_DWORD, true, 8 },
+        { "bytes without a buffer", REG_BINARY, false, 4 },
     };
     const RegKey software = OpenSoftware();
     ASSERT_EQ(Set(software, u"Count", REG_DWORD, Dword(7)), ERROR_SUCCESS);
-    const char data[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const char data[8] = { 1, 2, 3, 4, 5, 6, 7, 8 };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(software.setValue(u"Count", c.type, c.withData ? data : nullptr, c.size), ERROR_INVALID_PARAMETER);
         EXPECT_EQ(software.setValue(u"New", c.type, c.withData ? data : nullptr, c.size), ERROR_INVALID_PARAMETER);
         Stored value;
         EXPECT_EQ(Query(software, u"Count", value), ERROR_SUCCESS);
-        EXPECT_EQ(value, (Stored{REG_DWORD, Dword(7)}));
+        EXPECT_EQ(value, (Stored { REG_DWORD, Dword(7) }));
         EXPECT_EQ(Query(software, u"New", value), ERROR_FILE_NOT_FOUND);
     }
 }
@@ -489,17 +494,18 @@ TEST_F(RegistryTest, EnumerationKeepsTheOrderValuesWereFirstSet)
     ASSERT_EQ(Set(key, u"Last", REG_DWORD, Dword(3)), ERROR_SUCCESS);
     ASSERT_EQ(Set(key, u"mid", REG_BINARY, QByteArray("again")), ERROR_SUCCESS);
 
-    EXPECT_EQ(Enumerate(key), (std::vector<Entry>{
-                                  {"Zeta", REG_SZ, Text(u"z")},
-                                  {"alpha", REG_SZ, Text(u"changed")},
-                                  {"Last", REG_DWORD, Dword(3)},
-                                  {"mid", REG_BINARY, QByteArray("again")},
-                              }));
+    EXPECT_EQ(Enumerate(key),
+        (std::vector<Entry> {
+            { "Zeta", REG_SZ, Text(u"z") },
+            { "alpha", REG_SZ, Text(u"changed") },
+            { "Last", REG_DWORD, Dword(3) },
+            { "mid", REG_BINARY, QByteArray("again") },
+        }));
     std::uint32_t count = 0;
     EXPECT_EQ(key.queryValueCount(count), ERROR_SUCCESS);
     EXPECT_EQ(count, 4u);
     char16_t name[16];
-    for (const std::uint32_t index : {4u, 1000u}) {
+    for (const std::uint32_t index : { 4u, 1000u }) {
         std::uint32_t nameChars = std::size(name);
         EXPECT_EQ(key.enumValue(index, name, &nameChars, nullptr, nullptr, nullptr), ERROR_NO_MORE_ITEMS);
     }
@@ -517,12 +523,12 @@ TEST_F(RegistryTest, EnumerationFailsAnIndexWhoseNameOrDataDoesNotFit)
         RegStatus status;
     };
     const Case cases[] = {
-        {"both fit", 14, true, 8, ERROR_SUCCESS},
-        {"no room for the terminator", 13, true, 8, ERROR_MORE_DATA},
-        {"room for the terminator only", 1, true, 8, ERROR_MORE_DATA},
-        {"no room at all", 0, true, 8, ERROR_MORE_DATA},
-        {"data one byte short", 14, true, 7, ERROR_MORE_DATA},
-        {"name and size only", 14, false, 0, ERROR_SUCCESS},
+        { "both fit", 14, true, 8, ERROR_SUCCESS },
+        { "no room for the terminator", 13, true, 8, ERROR_MORE_DATA },
+        { "room for the terminator only", 1, true, 8, ERROR_MORE_DATA },
+        { "no room at all", 0, true, 8, ERROR_MORE_DATA },
+        { "data one byte short", 14, true, 7, ERROR_MORE_DATA },
+        { "name and size only", 14, false, 0, ERROR_SUCCESS },
     };
     const RegKey software = OpenSoftware();
     ASSERT_EQ(Set(software, valueName, REG_BINARY, stored), ERROR_SUCCESS);
@@ -534,8 +540,7 @@ TEST_F(RegistryTest, EnumerationFailsAnIndexWhoseNameOrDataDoesNotFit)
         std::uint32_t nameChars = c.nameChars;
         std::uint32_t size = c.capacity;
         RegType type = REG_NONE;
-        EXPECT_EQ(software.enumValue(0, name.data(), &nameChars, &type, c.withData ? data.data() : nullptr, &size),
-                  c.status);
+        EXPECT_EQ(software.enumValue(0, name.data(), &nameChars, &type, c.withData ? data.data() : nullptr, &size), c.status);
         EXPECT_EQ(nameChars, valueName.size());
         EXPECT_EQ(size, 8u);
         EXPECT_EQ(type, REG_BINARY);
@@ -563,7 +568,7 @@ TEST_F(RegistryTest, DeleteValueRemovesOnlyThatValue)
     EXPECT_EQ(software.deleteValue(u"Color"), ERROR_FILE_NOT_FOUND);
     EXPECT_EQ(software.deleteValue(u""), ERROR_SUCCESS);
     EXPECT_EQ(software.deleteValue(u""), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(Enumerate(software), (std::vector<Entry>{{"Size", REG_DWORD, Dword(12)}}));
+    EXPECT_EQ(Enumerate(software), (std::vector<Entry> { { "Size", REG_DWORD, Dword(12) } }));
 }
 
 TEST_F(RegistryTest, DeleteTreeRemovesEverythingBelowAndItsHandlesFail)
@@ -575,7 +580,7 @@ TEST_F(RegistryTest, DeleteTreeRemovesEverythingBelowAndItsHandlesFail)
     const RegKey fendrix = Create(software, u"Fendrix");
     const RegKey expense = Create(fendrix, u"Expense");
     const RegKey deep = Create(expense, u"Deep");
-    for (const RegKey* key : {&fendrix, &expense, &deep}) {
+    for (const RegKey* key : { &fendrix, &expense, &deep }) {
         ASSERT_EQ(Set(*key, u"", REG_SZ, Text(u"default")), ERROR_SUCCESS);
         ASSERT_EQ(Set(*key, u"Number", REG_DWORD, Dword(2)), ERROR_SUCCESS);
     }
@@ -584,23 +589,22 @@ TEST_F(RegistryTest, DeleteTreeRemovesEverythingBelowAndItsHandlesFail)
     EXPECT_EQ(software.deleteTree(u"Fendrix"), ERROR_FILE_NOT_FOUND);
     RegKey out;
     EXPECT_EQ(software.openSubKey(u"Fendrix", out), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(Enumerate(keep), (std::vector<Entry>{{"Kept", REG_DWORD, Dword(1)}}));
-    EXPECT_EQ(SelectFromStore(registryPath(), "SELECT count(*) FROM registry_values"),
-              (std::vector<std::string>{"1"}));
+    EXPECT_EQ(Enumerate(keep), (std::vector<Entry> { { "Kept", REG_DWORD, Dword(1) } }));
+    EXPECT_EQ(SelectFromStore(registryPath(), "SELECT count(*) FROM registry_values"), (std::vector<std::string> { "1" }));
 
     bool created = false;
     RegKey again;
     ASSERT_EQ(software.createSubKey(u"Fendrix", u"", again, &created), ERROR_SUCCESS);
     EXPECT_TRUE(created);
     EXPECT_EQ(again.openSubKey(u"Expense", out), ERROR_FILE_NOT_FOUND);
-    EXPECT_EQ(Enumerate(again), std::vector<Entry>{});
+    EXPECT_EQ(Enumerate(again), std::vector<Entry> {});
 
-    for (const RegKey* stale : {&fendrix, &expense, &deep}) {
+    for (const RegKey* stale : { &fendrix, &expense, &deep }) {
         for (const NamedCall& call : EveryCall())
             EXPECT_EQ(call.call(*stale), ERROR_KEY_DELETED) << call.name;
     }
     EXPECT_EQ(SelectFromStore(registryPath(), "SELECT count(*) FROM registry_keys"),
-              (std::vector<std::string>{"4"})); // the root, Software, Keep and the new Fendrix
+        (std::vector<std::string> { "4" })); // the root, Software, Keep and the new Fendrix
 }
 
 TEST_F(RegistryTest, KeyDeletedByAnotherProgramFailsInTheOneHoldingIt)
@@ -645,7 +649,7 @@ TEST_F(RegistryTest, TwoThreadsWritingAtOnceLoseNothing)
     constexpr int kValues = 150;
     {
         const RegKey software = OpenSoftware();
-        std::array<RegStatus, kWriters> results{};
+        std::array<RegStatus, kWriters> results {};
         std::vector<std::thread> threads;
         for (int writer = 0; writer < kWriters; ++writer)
             threads.emplace_back([&, writer] { results[writer] = WriteShare(software, writer, kValues); });
@@ -686,7 +690,7 @@ TEST_F(RegistryTest, RepeatedDamageKeepsEveryDamagedCopy)
     QDir().mkpath(storeFolder());
     const QByteArray first = Noise(4096, 1);
     const QByteArray second = Noise(4096, 2);
-    for (const QByteArray& damage : {first, second}) {
+    for (const QByteArray& damage : { first, second }) {
         RegKey::CloseIdleStores();
         WriteFileBytes(registryPath(), damage);
         testing::internal::CaptureStderr();
@@ -696,9 +700,9 @@ TEST_F(RegistryTest, RepeatedDamageKeepsEveryDamagedCopy)
     }
     const QStringList copies = damagedCopies();
     ASSERT_EQ(copies.size(), 2);
-    QList<QByteArray> kept = {ReadFileBytes(copies[0]), ReadFileBytes(copies[1])};
+    QList<QByteArray> kept = { ReadFileBytes(copies[0]), ReadFileBytes(copies[1]) };
     std::sort(kept.begin(), kept.end());
-    QList<QByteArray> written = {first, second};
+    QList<QByteArray> written = { first, second };
     std::sort(written.begin(), written.end());
     EXPECT_EQ(kept, written);
 }
@@ -727,19 +731,19 @@ void WriteStoreThenOverwriteItsPages(const QString& store)
 }
 
 const Damage kDamages[] = {
-    {"PlainText", [](const QString& store) { WriteFileBytes(store, "these are not settings\n"); }},
-    {"Noise", [](const QString& store) { WriteFileBytes(store, Noise(8192, 4)); }},
-    {"HeaderThenNoise",
-     [](const QString& store) { WriteFileBytes(store, QByteArray("SQLite format 3\0", 16) + Noise(4080, 5)); }},
-    {"OverwrittenPages", WriteStoreThenOverwriteItsPages},
-    {"NoiseWithLog",
-     [](const QString& store) {
-         WriteFileBytes(store, Noise(8192, 6));
-         WriteFileBytes(store + QStringLiteral("-wal"), Noise(4096, 7));
-     }},
+    { "PlainText", [](const QString& store) { WriteFileBytes(store, "these are not settings\n"); } },
+    { "Noise", [](const QString& store) { WriteFileBytes(store, Noise(8192, 4)); } },
+    { "HeaderThenNoise",
+        [](const QString& store) { WriteFileBytes(store, QByteArray("SQLite format 3\0", 16) + Noise(4080, 5)); } },
+    { "OverwrittenPages", WriteStoreThenOverwriteItsPages },
+    { "NoiseWithLog",
+        [](const QString& store) {
+            WriteFileBytes(store, Noise(8192, 6));
+            WriteFileBytes(store + QStringLiteral("-wal"), Noise(4096, 7));
+        } },
 };
 
-class DamagedStoreTest : public RegistryTest, public ::testing::WithParamInterface<Damage> {};
+class DamagedStoreTest : public RegistryTest, public ::testing::WithParamInterface<Damage> { };
 
 TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesAndAFreshStoreStarts)
 {
@@ -772,7 +776,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideWithItsBytesAndAFreshStoreStarts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreTest, ::testing::ValuesIn(kDamages),
-                         [](const ::testing::TestParamInfo<Damage>& kind) { return std::string(kind.param.name); });
+    [](const ::testing::TestParamInfo<Damage>& kind) { return std::string(kind.param.name); });
 
 // A VFS over the default one in which, once armed, the Nth write or sync and every one after it
 // fail, as on a full disk. The registry opens its files through the default VFS, so putting
@@ -812,8 +816,7 @@ private:
     static bool Fault()
     {
         int left = s_left.load();
-        while (left > 0 && !s_left.compare_exchange_weak(left, left - 1)) {
-        }
+        while (left > 0 && !s_left.compare_exchange_weak(left, left - 1)) { }
         return left == 1 || left == 0;
     }
 
@@ -842,9 +845,7 @@ private:
         [](sqlite3_file* f, sqlite3_int64 size) {
             return Fault() ? SQLITE_IOERR_TRUNCATE : Real(f)->pMethods->xTruncate(Real(f), size);
         },
-        [](sqlite3_file* f, int flags) {
-            return Fault() ? SQLITE_IOERR_FSYNC : Real(f)->pMethods->xSync(Real(f), flags);
-        },
+        [](sqlite3_file* f, int flags) { return Fault() ? SQLITE_IOERR_FSYNC : Real(f)->pMethods->xSync(Real(f), flags); },
         [](sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); },
         [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xLock(Real(f), lock); },
         [](sqlite3_file* f, int lock) { return Real(f)->pMethods->xUnlock(Real(f), lock); },
@@ -855,30 +856,25 @@ private:
         [](sqlite3_file* f, int region, int size, int extend, void volatile** out) {
             return Real(f)->pMethods->xShmMap(Real(f), region, size, extend, out);
         },
-        [](sqlite3_file* f, int offset, int n, int flags) {
-            return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags);
-        },
+        [](sqlite3_file* f, int offset, int n, int flags) { return Real(f)->pMethods->xShmLock(Real(f), offset, n, flags); },
         [](sqlite3_file* f) { Real(f)->pMethods->xShmBarrier(Real(f)); },
         [](sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUnmap(Real(f), deleteFlag); },
         [](sqlite3_file* f, sqlite3_int64 offset, int amount, void** out) {
             return Real(f)->pMethods->xFetch(Real(f), offset, amount, out);
         },
-        [](sqlite3_file* f, sqlite3_int64 offset, void* page) {
-            return Real(f)->pMethods->xUnfetch(Real(f), offset, page);
-        },
+        [](sqlite3_file* f, sqlite3_int64 offset, void* page) { return Real(f)->pMethods->xUnfetch(Real(f), offset, page); },
     };
 
     static inline sqlite3_vfs* s_real = nullptr;
-    static inline std::atomic<int> s_left{-1};
-    sqlite3_vfs m_vfs{};
+    static inline std::atomic<int> s_left { -1 };
+    sqlite3_vfs m_vfs {};
 };
 
 // Everything below Software that the operations touch, as the registry calls show it.
 std::string Snapshot(const RegKey& software)
 {
     std::string text;
-    const std::vector<std::vector<QStringView>> paths = {
-        {u"Fendrix"}, {u"Fendrix", u"Expense"}, {u"Other"}, {u"New"}};
+    const std::vector<std::vector<QStringView>> paths = { { u"Fendrix" }, { u"Fendrix", u"Expense" }, { u"Other" }, { u"New" } };
     for (const std::vector<QStringView>& path : paths) {
         RegKey key = software;
         for (QStringView name : path) {
@@ -905,10 +901,14 @@ TEST_F(RegistryTest, FailedWritesLeaveTheStoreAsItWas)
         std::function<RegStatus(const RegKey& software, const RegKey& fendrix)> run;
     };
     const Operation operations[] = {
-        {"set a value", [](const RegKey&, const RegKey& f) { return Set(f, u"A", REG_BINARY, Noise(3000, 8)); }},
-        {"create a key", [](const RegKey& s, const RegKey&) { RegKey out; return s.createSubKey(u"New", u"", out); }},
-        {"delete a value", [](const RegKey&, const RegKey& f) { return f.deleteValue(u"B"); }},
-        {"delete a tree", [](const RegKey& s, const RegKey&) { return s.deleteTree(u"Fendrix"); }},
+        { "set a value", [](const RegKey&, const RegKey& f) { return Set(f, u"A", REG_BINARY, Noise(3000, 8)); } },
+        { "create a key",
+            [](const RegKey& s, const RegKey&) {
+                RegKey out;
+                return s.createSubKey(u"New", u"", out);
+            } },
+        { "delete a value", [](const RegKey&, const RegKey& f) { return f.deleteValue(u"B"); } },
+        { "delete a tree", [](const RegKey& s, const RegKey&) { return s.deleteTree(u"Fendrix"); } },
     };
     const FullDisk disk;
     int store = 0;
@@ -917,7 +917,7 @@ TEST_F(RegistryTest, FailedWritesLeaveTheStoreAsItWas)
         struct Run {
             int n;
             RegStatus status;
-            std::string seen;     // through the connection that met the fault
+            std::string seen; // through the connection that met the fault
             std::string reopened; // by a new connection to the file
         };
         std::vector<Run> runs;
@@ -925,7 +925,7 @@ TEST_F(RegistryTest, FailedWritesLeaveTheStoreAsItWas)
         std::string after;
         for (int n = 1; after.empty() && n < 1000; ++n) {
             const QString path = root() + QStringLiteral("/fault-%1.sqlite3").arg(++store);
-            Run run{n, ERROR_SUCCESS, {}, {}};
+            Run run { n, ERROR_SUCCESS, {}, {} };
             {
                 RegKey hive;
                 ASSERT_EQ(RegKey::OpenCurrentUserAt(path, hive), ERROR_SUCCESS);
@@ -971,7 +971,7 @@ TEST_F(RegistryTest, FailedWritesLeaveTheStoreAsItWas)
             EXPECT_TRUE(run.status == ERROR_SUCCESS || run.status == ERROR_REGISTRY_IO_FAILED) << run.status;
             // A failed sync may leave a commit in the log that a later reader finds, so a failure
             // means "as before or as after", never a mixture; a success always means "after".
-            for (const std::string* seen : {&run.seen, &run.reopened}) {
+            for (const std::string* seen : { &run.seen, &run.reopened }) {
                 if (run.status == ERROR_SUCCESS)
                     EXPECT_EQ(*seen, after);
                 else
@@ -992,9 +992,9 @@ TEST_F(RegistryTest, ValuesStayReadableWhenTheFolderTakesNoNewData)
         bool full;
         bool heldOpen;
     } cases[] = {
-        {"full disk", true, false},
-        {"full disk, store held open by another program", true, true},
-        {"read-only mount", false, false},
+        { "full disk", true, false },
+        { "full disk, store held open by another program", true, true },
+        { "read-only mount", false, false },
     };
     int n = 0;
     for (const auto& c : cases) {
@@ -1015,8 +1015,8 @@ TEST_F(RegistryTest, ValuesStayReadableWhenTheFolderTakesNoNewData)
             const RegKey expense = Create(Create(software, u"Fendrix"), u"Expense");
             ASSERT_EQ(Set(expense, u"CompanyName", REG_SZ, Text(u"Fendrix & Söhne")), ERROR_SUCCESS);
             if (c.heldOpen) {
-                ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr),
-                          SQLITE_OK);
+                ASSERT_EQ(
+                    sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
                 ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM registry_keys", nullptr, nullptr, nullptr), SQLITE_OK);
             }
             ASSERT_EQ(Set(expense, u"SortCriteriaDefault", REG_DWORD, Dword(3)), ERROR_SUCCESS);
@@ -1039,9 +1039,9 @@ TEST_F(RegistryTest, ValuesStayReadableWhenTheFolderTakesNoNewData)
             ASSERT_EQ(fendrix.createSubKey(u"Expense", u"REG_SZ", expense), ERROR_SUCCESS);
             Stored value;
             ASSERT_EQ(Query(expense, u"CompanyName", value), ERROR_SUCCESS);
-            EXPECT_EQ(value, (Stored{REG_SZ, Text(u"Fendrix & Söhne")}));
+            EXPECT_EQ(value, (Stored { REG_SZ, Text(u"Fendrix & Söhne") }));
             ASSERT_EQ(Query(expense, u"SortCriteriaDefault", value), ERROR_SUCCESS);
-            EXPECT_EQ(value, (Stored{REG_DWORD, Dword(3)}));
+            EXPECT_EQ(value, (Stored { REG_DWORD, Dword(3) }));
             EXPECT_NE(Set(expense, u"SortCriteriaDefault", REG_DWORD, Dword(1)), ERROR_SUCCESS);
             RegKey made;
             EXPECT_NE(expense.createSubKey(u"New", u"", made), ERROR_SUCCESS);

@@ -24,9 +24,9 @@ struct Component {
 };
 
 constexpr Component kComponents[3] = {
-    {"R:", "SliderRed", "redEdit", 0},
-    {"G:", "SliderGreen", "greenEdit", 8},
-    {"B:", "SliderBlue", "blueEdit", 16},
+    { "R:", "SliderRed", "redEdit", 0 },
+    { "G:", "SliderGreen", "greenEdit", 8 },
+    { "B:", "SliderBlue", "blueEdit", 16 },
 };
 
 constexpr int kPageStep = 16;

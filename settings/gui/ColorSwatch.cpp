@@ -32,7 +32,7 @@ void ColorSwatch::setColor(std::uint32_t color)
 
 QSize ColorSwatch::sizeHint() const
 {
-    return {kSide, kSide};
+    return { kSide, kSide };
 }
 
 void ColorSwatch::paintEvent(QPaintEvent*)

@@ -1,11 +1,11 @@
 #include "settings/gui/ExchangeRatePage.h"
 
-#include "settings/CurrencyCodes.h"
-#include "settings/ExchangeRates.h"
 #include "platform/Locale.h"
 #include "platform/NumberText.h"
-#include "settings/gui/ScrollablePage.h"
+#include "settings/CurrencyCodes.h"
+#include "settings/ExchangeRates.h"
 #include "settings/SettingsStore.h"
+#include "settings/gui/ScrollablePage.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -122,7 +122,7 @@ ExchangeRatePage::ExchangeRatePage(QStringView currency, QWidget* parent)
 
     auto* sentences = new QGroupBox;
     auto* sentencesLayout = new QVBoxLayout(sentences);
-    for (QLabel* sentence : {m_homeSentence, m_foreignSentence}) {
+    for (QLabel* sentence : { m_homeSentence, m_foreignSentence }) {
         sentence->setWordWrap(true);
         sentencesLayout->addWidget(sentence);
     }

@@ -48,7 +48,7 @@ private:
     QLineEdit* m_typed = nullptr;
     // Writing the reciprocal into the other edit raises that edit's change in turn; the
     // guard keeps the page from answering its own write.
-    std::atomic<bool> m_updating{false};
+    std::atomic<bool> m_updating { false };
 };
 
 } // namespace fdx

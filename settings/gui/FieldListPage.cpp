@@ -1,10 +1,10 @@
 #include "settings/gui/FieldListPage.h"
 
+#include "platform/UserPrompt.h"
 #include "settings/SettingsStore.h"
+#include "settings/ValueLists.h"
 #include "widgets/CommandProperty.h"
 #include "widgets/TapAndHold.h"
-#include "platform/UserPrompt.h"
-#include "settings/ValueLists.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,10 +28,10 @@ struct FieldInfo {
 
 const FieldInfo& InfoOf(UserField field)
 {
-    static const FieldInfo field1{SettingId::ExpenseField1Name, kCategoriesList, ReadCategories, "field1NameEdit",
-                                  "field1OptionsMenu", "field1RemoveItemAction", 242};
-    static const FieldInfo field2{SettingId::ExpenseField2Name, kTypesList, ReadTypes, "field2NameEdit", "field2OptionsMenu",
-                                  "field2RemoveItemAction", 243};
+    static const FieldInfo field1 { SettingId::ExpenseField1Name, kCategoriesList, ReadCategories, "field1NameEdit",
+        "field1OptionsMenu", "field1RemoveItemAction", 242 };
+    static const FieldInfo field2 { SettingId::ExpenseField2Name, kTypesList, ReadTypes, "field2NameEdit", "field2OptionsMenu",
+        "field2RemoveItemAction", 243 };
     return field == UserField::Field1 ? field1 : field2;
 }
 
@@ -70,8 +70,8 @@ FieldListPage::FieldListPage(UserField field, QWidget* parent)
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows tall enough to be picked with a finger.
     m_list->setSpacing(m_list->fontMetrics().height() / 4);
-    m_list->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::EditKeyPressed);
+    m_list->setEditTriggers(
+        QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     m_list->viewport()->installEventFilter(this);
 
@@ -89,7 +89,7 @@ FieldListPage::FieldListPage(UserField field, QWidget* parent)
     m_hold.setInterval(kHoldMilliseconds);
     connect(&m_hold, &QTimer::timeout, this, [this] { showOptions(m_list->viewport()->mapToGlobal(m_pressPosition)); });
     connect(m_list, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& position) { showOptions(m_list->viewport()->mapToGlobal(position)); });
+        [this](const QPoint& position) { showOptions(m_list->viewport()->mapToGlobal(position)); });
 }
 
 void FieldListPage::load()
@@ -161,8 +161,8 @@ void FieldListPage::removeItem()
 {
     QListWidgetItem* item = m_list->selectedItems().value(0);
     if (!item) {
-        CurrentPrompt().showMessage(QString::fromUtf16(kSelectBeforeRemoveText), QStringLiteral("Message"),
-                                    PromptIcon::Information);
+        CurrentPrompt().showMessage(
+            QString::fromUtf16(kSelectBeforeRemoveText), QStringLiteral("Message"), PromptIcon::Information);
         return;
     }
     // The entry leaves the stored list at once, as the user sees it go.

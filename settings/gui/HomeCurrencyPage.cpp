@@ -1,8 +1,8 @@
 #include "settings/gui/HomeCurrencyPage.h"
 
+#include "platform/UserPrompt.h"
 #include "settings/Money.h"
 #include "settings/gui/PageColumn.h"
-#include "platform/UserPrompt.h"
 
 #include <QLabel>
 #include <QProcess>
@@ -17,7 +17,7 @@ struct Example {
     std::int32_t whole;
     std::int32_t hundredths;
 };
-constexpr std::array<Example, 4> kExamples = {{{1234, 12}, {12, 5}, {0, 34}, {12345, 60}}};
+constexpr std::array<Example, 4> kExamples = { { { 1234, 12 }, { 12, 5 }, { 0, 34 }, { 12345, 60 } } };
 
 struct RegionSettings {
     const char* program;
@@ -25,10 +25,10 @@ struct RegionSettings {
 };
 // The region and format settings of the common desktops; the first found on PATH is used.
 constexpr RegionSettings kRegionSettings[] = {
-    {"gnome-control-center", "region"},
-    {"systemsettings", "kcm_regionandlang"},
-    {"systemsettings5", "kcm_formats"},
-    {"cinnamon-settings", "region"},
+    { "gnome-control-center", "region" },
+    { "systemsettings", "kcm_regionandlang" },
+    { "systemsettings5", "kcm_formats" },
+    { "cinnamon-settings", "region" },
 };
 
 } // namespace
@@ -87,7 +87,7 @@ void HomeCurrencyPage::openControlPanel()
         const QString program = QStandardPaths::findExecutable(QLatin1String(settings.program));
         if (program.isEmpty())
             continue;
-        if (QProcess::startDetached(program, {QLatin1String(settings.argument)}))
+        if (QProcess::startDetached(program, { QLatin1String(settings.argument) }))
             return;
     }
     CurrentPrompt().showMessage(QString::fromUtf16(kControlPanelFailedText), QStringLiteral("Error"), PromptIcon::Error);

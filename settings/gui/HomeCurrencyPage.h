@@ -9,8 +9,8 @@ class QPushButton;
 
 namespace fdx {
 
-inline constexpr char16_t kHomeCurrencyText[] =
-    u"Your \"home currency settings\" can be configured in the control panel.  Currency examples with your current settings:";
+inline constexpr char16_t kHomeCurrencyText[]
+    = u"Your \"home currency settings\" can be configured in the control panel.  Currency examples with your current settings:";
 inline constexpr char16_t kControlPanelFailedText[] = u"Unable to launch control panel.";
 
 // Shows how amounts look in the user's currency format and opens the desktop's region

@@ -1,8 +1,8 @@
 #include "settings/gui/ImageSourcePage.h"
 
-#include "settings/gui/PageColumn.h"
-#include "settings/SettingsStore.h"
 #include "platform/UserPrompt.h"
+#include "settings/SettingsStore.h"
+#include "settings/gui/PageColumn.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -18,10 +18,10 @@ struct Rotation {
     const char* objectName;
 };
 constexpr Rotation kRotations[] = {
-    {0, "0 degrees", "rotate0DegreesRadioButton"},
-    {90, "90 degrees", "rotate90DegreesRadioButton"},
-    {180, "180 degrees", "rotate180DegreesRadioButton"},
-    {270, "270 degrees", "rotate270DegreesRadioButton"},
+    { 0, "0 degrees", "rotate0DegreesRadioButton" },
+    { 90, "90 degrees", "rotate90DegreesRadioButton" },
+    { 180, "180 degrees", "rotate180DegreesRadioButton" },
+    { 270, "270 degrees", "rotate270DegreesRadioButton" },
 };
 
 } // namespace
@@ -33,7 +33,7 @@ ImageSourcePage::ImageSourcePage(QWidget* parent)
 {
     m_source->setObjectName(QStringLiteral("imageSourceBox"));
     // The list is sorted, and ReceiptSource is the position in it: 0 a file, 1 the camera.
-    QStringList sources{tr("Smartphone camera"), tr("File/Storage Card")};
+    QStringList sources { tr("Smartphone camera"), tr("File/Storage Card") };
     sources.sort();
     m_source->addItems(sources);
 
@@ -69,8 +69,8 @@ void ImageSourcePage::load()
 void ImageSourcePage::save()
 {
     // The user hears of either failed write: new receipts would come in the old way.
-    if (FAILED(WriteNumber(SettingId::ReceiptRotation, std::uint32_t(m_rotation->checkedId()))) ||
-        FAILED(WriteNumber(SettingId::ReceiptSource, std::uint32_t(m_source->currentIndex()))))
+    if (FAILED(WriteNumber(SettingId::ReceiptRotation, std::uint32_t(m_rotation->checkedId())))
+        || FAILED(WriteNumber(SettingId::ReceiptSource, std::uint32_t(m_source->currentIndex()))))
         CurrentPrompt().showMessage(QString::fromUtf16(kSaveSettingsFailedText), QStringLiteral("Error"), PromptIcon::Error);
 }
 

@@ -36,14 +36,15 @@ QString Caption(const char* text)
 std::unique_ptr<SettingsSheet> MakeMainSettingsSheet(QWidget* parent, int startPosition, QStringView currency)
 {
     const QString shownFirst = currency.toString();
-    std::vector<SettingsSheet::PageEntry> pages{
-        {Caption("Company"), DrawTabIcon(TabIcon::Company), [] { return new CompanyPage; }},
-        {Caption("Personal"), DrawTabIcon(TabIcon::Personal), [] { return new PersonalPage; }},
-        {Caption("Home Currency"), DrawTabIcon(TabIcon::HomeCurrency), [] { return new HomeCurrencyPage; }},
-        {Caption("Exchange Rates"), DrawTabIcon(TabIcon::ExchangeRates), [shownFirst] { return new ExchangeRatePage(shownFirst); }},
-        {Caption("Image Source"), DrawTabIcon(TabIcon::ImageSource), [] { return new ImageSourcePage; }},
-        {Caption("Categories"), DrawTabIcon(TabIcon::Field1List), [] { return new FieldListPage(UserField::Field1); }},
-        {Caption("Types"), DrawTabIcon(TabIcon::Field2List), [] { return new FieldListPage(UserField::Field2); }},
+    std::vector<SettingsSheet::PageEntry> pages {
+        { Caption("Company"), DrawTabIcon(TabIcon::Company), [] { return new CompanyPage; } },
+        { Caption("Personal"), DrawTabIcon(TabIcon::Personal), [] { return new PersonalPage; } },
+        { Caption("Home Currency"), DrawTabIcon(TabIcon::HomeCurrency), [] { return new HomeCurrencyPage; } },
+        { Caption("Exchange Rates"), DrawTabIcon(TabIcon::ExchangeRates),
+            [shownFirst] { return new ExchangeRatePage(shownFirst); } },
+        { Caption("Image Source"), DrawTabIcon(TabIcon::ImageSource), [] { return new ImageSourcePage; } },
+        { Caption("Categories"), DrawTabIcon(TabIcon::Field1List), [] { return new FieldListPage(UserField::Field1); } },
+        { Caption("Types"), DrawTabIcon(TabIcon::Field2List), [] { return new FieldListPage(UserField::Field2); } },
     };
     auto sheet = std::make_unique<SettingsSheet>(parent, std::move(pages), TabFor(startPosition));
     // The tabs carry no text, so their pictures are drawn large enough to tell apart and

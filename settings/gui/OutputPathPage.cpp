@@ -1,7 +1,7 @@
 #include "settings/gui/OutputPathPage.h"
 
-#include "settings/gui/PageColumn.h"
 #include "settings/SettingsStore.h"
+#include "settings/gui/PageColumn.h"
 
 #include <QLineEdit>
 

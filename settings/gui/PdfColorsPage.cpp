@@ -1,9 +1,9 @@
 #include "settings/gui/PdfColorsPage.h"
 
+#include "settings/SettingsStore.h"
 #include "settings/gui/ColorPicker.h"
 #include "settings/gui/ColorSwatch.h"
 #include "settings/gui/ScrollablePage.h"
-#include "settings/SettingsStore.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -28,19 +28,19 @@ struct Group {
 };
 
 const Group kGroups[] = {
-    {QT_TRANSLATE_NOOP("PdfColorsPage", "Line Colors"),
-     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "lineMainSwatch", 0},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "lineAlternateSwatch", 1}},
-     2},
-    {QT_TRANSLATE_NOOP("PdfColorsPage", "Fill Colors"),
-     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "fillMainSwatch", 5},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "fillAlternateSwatch", 6}},
-     2},
-    {QT_TRANSLATE_NOOP("PdfColorsPage", "Text Colors:"),
-     {{QT_TRANSLATE_NOOP("PdfColorsPage", "Title Text"), "titleTextSwatch", 2},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Main Text"), "mainTextSwatch", 3},
-      {QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate Text"), "alternateTextSwatch", 4}},
-     3},
+    { QT_TRANSLATE_NOOP("PdfColorsPage", "Line Colors"),
+        { { QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "lineMainSwatch", 0 },
+            { QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "lineAlternateSwatch", 1 } },
+        2 },
+    { QT_TRANSLATE_NOOP("PdfColorsPage", "Fill Colors"),
+        { { QT_TRANSLATE_NOOP("PdfColorsPage", "Main"), "fillMainSwatch", 5 },
+            { QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate"), "fillAlternateSwatch", 6 } },
+        2 },
+    { QT_TRANSLATE_NOOP("PdfColorsPage", "Text Colors:"),
+        { { QT_TRANSLATE_NOOP("PdfColorsPage", "Title Text"), "titleTextSwatch", 2 },
+            { QT_TRANSLATE_NOOP("PdfColorsPage", "Main Text"), "mainTextSwatch", 3 },
+            { QT_TRANSLATE_NOOP("PdfColorsPage", "Alternate Text"), "alternateTextSwatch", 4 } },
+        3 },
 };
 
 constexpr int kColumns = 3;
@@ -90,7 +90,7 @@ PdfColorsPage::PdfColorsPage(QWidget* parent)
 
 void PdfColorsPage::load()
 {
-    ColorScheme scheme{};
+    ColorScheme scheme {};
     if (FAILED(ReadBlock(SettingId::PDFColorScheme, sizeof scheme, &scheme))) {
         // Without the scheme there is no colour to show or save.
         m_contents->hide();

@@ -68,13 +68,13 @@ PdfFieldsPage::PdfFieldsPage(QWidget* parent)
     m_total->setObjectName(QStringLiteral("totalLabel"));
     m_total->setAlignment(Qt::AlignCenter);
     m_list->setObjectName(QStringLiteral("fieldList"));
-    m_list->setHorizontalHeaderLabels({tr("Field"), tr("Width %")});
+    m_list->setHorizontalHeaderLabels({ tr("Field"), tr("Width %") });
     m_list->verticalHeader()->hide();
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     // One tap on a width cell opens its edit, as on a touch screen.
-    m_list->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked |
-                            QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    m_list->setEditTriggers(QAbstractItemView::CurrentChanged | QAbstractItemView::SelectedClicked
+        | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
     m_list->setWordWrap(false);
     QHeaderView* header = m_list->horizontalHeader();
     // The widths stay beside their labels on a wide screen; the width column takes the rest.
@@ -90,10 +90,10 @@ PdfFieldsPage::PdfFieldsPage(QWidget* parent)
 
 void PdfFieldsPage::load()
 {
-    FieldLayout order{};
-    FieldLayout widths{};
-    if (FAILED(ReadBlock(SettingId::ExpenseFieldOrder, sizeof order, &order)) ||
-        FAILED(ReadBlock(SettingId::ExpenseFieldWidths, sizeof widths, &widths))) {
+    FieldLayout order {};
+    FieldLayout widths {};
+    if (FAILED(ReadBlock(SettingId::ExpenseFieldOrder, sizeof order, &order))
+        || FAILED(ReadBlock(SettingId::ExpenseFieldWidths, sizeof widths, &widths))) {
         // Without its layout the page has nothing it could show or save.
         m_total->hide();
         m_list->hide();
@@ -160,8 +160,8 @@ void PdfFieldsPage::save()
         return;
     // The widths are stored by field, so each stays with its column whatever order the
     // rows were listed in; the columns are stored in their natural order to match.
-    FieldLayout order{};
-    FieldLayout widths{};
+    FieldLayout order {};
+    FieldLayout widths {};
     for (int position = 0; position < kFieldCount; ++position)
         order.column[position] = position;
     for (int row = 0; row < m_list->rowCount(); ++row) {

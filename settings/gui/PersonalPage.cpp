@@ -1,7 +1,7 @@
 #include "settings/gui/PersonalPage.h"
 
-#include "settings/gui/PageColumn.h"
 #include "settings/SettingsStore.h"
+#include "settings/gui/PageColumn.h"
 
 #include <QLineEdit>
 
@@ -23,10 +23,8 @@ QLineEdit* MakeEdit(const char* objectName)
 
 PersonalPage::PersonalPage(QWidget* parent)
     : SettingsPage(parent)
-    , m_fields{{{SettingId::Name, MakeEdit("nameEdit")},
-                {SettingId::Email, MakeEdit("emailEdit")},
-                {SettingId::Phone, MakeEdit("phoneEdit")},
-                {SettingId::EmployeeID, MakeEdit("employeeIdEdit")}}}
+    , m_fields { { { SettingId::Name, MakeEdit("nameEdit") }, { SettingId::Email, MakeEdit("emailEdit") },
+          { SettingId::Phone, MakeEdit("phoneEdit") }, { SettingId::EmployeeID, MakeEdit("employeeIdEdit") } } }
 {
     PageColumn column(this);
     column.addLabelled(tr("Name:"), m_fields[0].edit);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/gui/SettingsPage.h"
 #include "settings/SettingsTable.h"
+#include "settings/gui/SettingsPage.h"
 
 #include <array>
 

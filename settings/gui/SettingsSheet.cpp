@@ -25,7 +25,8 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::vector<PageEntry> pages, int 
         auto* holder = new QWidget;
         holder->setLayout(new QVBoxLayout);
         holder->layout()->setContentsMargins(0, 0, 0, 0);
-        const int index = entry.icon.isNull() ? m_tabs->addTab(holder, entry.caption) : m_tabs->addTab(holder, entry.icon, QString());
+        const int index
+            = entry.icon.isNull() ? m_tabs->addTab(holder, entry.caption) : m_tabs->addTab(holder, entry.icon, QString());
         if (!entry.icon.isNull())
             m_tabs->setTabToolTip(index, entry.caption);
     }

@@ -1,7 +1,7 @@
 #include "settings/gui/SheetSummaryPage.h"
 
-#include "settings/gui/PageColumn.h"
 #include "settings/SettingsStore.h"
+#include "settings/gui/PageColumn.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -22,13 +22,13 @@ SheetSummaryPage::SheetSummaryPage(QWidget* parent)
     PageColumn column(this);
     column.addHeading(tr("Summary Header:"));
     m_header.add(column.addCheckBox(tr("Name"), QStringLiteral("nameCheckBox")), SettingId::XLSXSummaryShowName);
-    m_header.add(column.addCheckBox(tr("Company Name"), QStringLiteral("companyNameCheckBox")),
-                 SettingId::XLSXSummaryShowCompanyName);
+    m_header.add(
+        column.addCheckBox(tr("Company Name"), QStringLiteral("companyNameCheckBox")), SettingId::XLSXSummaryShowCompanyName);
     m_header.add(column.addCheckBox(tr("Address"), QStringLiteral("addressCheckBox")), SettingId::XLSXSummaryShowAddress);
-    m_header.add(column.addCheckBox(tr("Email Address"), QStringLiteral("emailAddressCheckBox")),
-                 SettingId::XLSXSummaryShowEmailAddress);
-    m_header.add(column.addCheckBox(tr("Employee ID"), QStringLiteral("employeeIdCheckBox")),
-                 SettingId::XLSXSummaryShowEmployeeID);
+    m_header.add(
+        column.addCheckBox(tr("Email Address"), QStringLiteral("emailAddressCheckBox")), SettingId::XLSXSummaryShowEmailAddress);
+    m_header.add(
+        column.addCheckBox(tr("Employee ID"), QStringLiteral("employeeIdCheckBox")), SettingId::XLSXSummaryShowEmployeeID);
     m_header.add(column.addCheckBox(tr("Phone"), QStringLiteral("phoneCheckBox")), SettingId::XLSXSummaryShowPhone);
     column.addHeading(tr("Summary Tab Style:"));
     column.addIndented(m_default);
@@ -51,7 +51,7 @@ void SheetSummaryPage::load()
     QString field2;
     if (FAILED(ReadText(SettingId::ExpenseField1Name, field1)) || FAILED(ReadText(SettingId::ExpenseField2Name, field2)))
         return;
-    m_pivot->addItems({field1, field2});
+    m_pivot->addItems({ field1, field2 });
     // Anything but the second field, unreadable included, pivots on the first.
     std::uint32_t pivot = 0;
     if (FAILED(ReadNumber(SettingId::ExpenseFieldPivot, pivot)) || pivot > 1)

@@ -20,13 +20,13 @@ QString Tr(const char* text)
 std::unique_ptr<SettingsSheet> MakeSpreadsheetSheet(QWidget* parent)
 {
     std::vector<SettingsSheet::PageEntry> pages;
-    pages.push_back({Tr("Summary"), {}, [] { return new SheetSummaryPage; }});
-    pages.push_back({Tr("Details"), {}, [] {
-                         return new CheckBoxPage(Tr("Detail Tabs:"), {{Tr("Detail Tabs with Receipt Images"),
-                                                                       QStringLiteral("detailTabsCheckBox"),
-                                                                       SettingId::XLSXSummaryShowReceipts}});
-                     }});
-    pages.push_back({Tr("Paths"), {}, [] { return new SpreadsheetPathsPage; }});
+    pages.push_back({ Tr("Summary"), {}, [] { return new SheetSummaryPage; } });
+    pages.push_back({ Tr("Details"), {}, [] {
+                         return new CheckBoxPage(Tr("Detail Tabs:"),
+                             { { Tr("Detail Tabs with Receipt Images"), QStringLiteral("detailTabsCheckBox"),
+                                 SettingId::XLSXSummaryShowReceipts } });
+                     } });
+    pages.push_back({ Tr("Paths"), {}, [] { return new SpreadsheetPathsPage; } });
     return std::make_unique<SettingsSheet>(parent, std::move(pages), 0);
 }
 

@@ -11,7 +11,7 @@ using test::Store;
 using test::Stored;
 using test::TextBytes;
 
-class SettingsStoreTest : public test::TempEnvironment {};
+class SettingsStoreTest : public test::TempEnvironment { };
 
 TEST_F(SettingsStoreTest, NumberDefaultsAreReadAndStored)
 {
@@ -20,16 +20,16 @@ TEST_F(SettingsStoreTest, NumberDefaultsAreReadAndStored)
         const char16_t* name;
         std::uint32_t value;
     } cases[] = {
-        {SettingId::FilterCriteriaDefault, u"FilterCriteriaDefault", 4},
-        {SettingId::SortCriteriaDefault, u"SortCriteriaDefault", 2},
-        {SettingId::SortCriteriaAscending, u"SortCriteriaAscending", 1},
-        {SettingId::ReceiptSource, u"ReceiptSource", 1},
-        {SettingId::ReceiptRotation, u"ReceiptRotation", 0},
-        {SettingId::XLSXSummaryShowEmailAddress, u"XLSXSummaryShowEmailAddress", 1},
-        {SettingId::XLSXSummaryShowEmployeeID, u"XLSXSummaryShowEmployeeID", 0},
-        {SettingId::XLSXSummaryShowReceipts, u"XLSXSummaryShowReceipts", 1},
-        {SettingId::PDFSummaryShowPhone, u"PDFSummaryShowPhone", 0},
-        {SettingId::CamInfoShown, u"CamInfoShown", 0},
+        { SettingId::FilterCriteriaDefault, u"FilterCriteriaDefault", 4 },
+        { SettingId::SortCriteriaDefault, u"SortCriteriaDefault", 2 },
+        { SettingId::SortCriteriaAscending, u"SortCriteriaAscending", 1 },
+        { SettingId::ReceiptSource, u"ReceiptSource", 1 },
+        { SettingId::ReceiptRotation, u"ReceiptRotation", 0 },
+        { SettingId::XLSXSummaryShowEmailAddress, u"XLSXSummaryShowEmailAddress", 1 },
+        { SettingId::XLSXSummaryShowEmployeeID, u"XLSXSummaryShowEmployeeID", 0 },
+        { SettingId::XLSXSummaryShowReceipts, u"XLSXSummaryShowReceipts", 1 },
+        { SettingId::PDFSummaryShowPhone, u"PDFSummaryShowPhone", 0 },
+        { SettingId::CamInfoShown, u"CamInfoShown", 0 },
     };
     for (const auto& c : cases) {
         std::uint32_t value = 99;
@@ -50,17 +50,19 @@ TEST_F(SettingsStoreTest, TextDefaultsAreReadAndStored)
         const char16_t* name;
         QString value;
     } cases[] = {
-        {SettingId::ReportTitle, u"ReportTitle", QStringLiteral("Expense Statement")},
-        {SettingId::CompanyAddress, u"CompanyAddress", QStringLiteral("123 Main Street\r\nChicago, IL  60611")},
-        {SettingId::Name, u"Name", QStringLiteral("(no name configured)")},
-        {SettingId::EmailBody, u"EmailBody",
-         QStringLiteral("Please see the expense report that I have attached to this message.  Thanks!")},
-        {SettingId::ExpenseField2Name, u"ExpenseField2Name", QStringLiteral("Type")},
-        {SettingId::RecentForeignCurrency, u"RecentForeignCurrency", QStringLiteral("GBP")},
-        {SettingId::PDFOutputFilename, u"PDFOutputFilename", docs + QStringLiteral("/Expenses.PDF")},
-        {SettingId::XLSXExportChartPathAndFilename, u"XLSXExportChartPathAndFilename", docs + QStringLiteral("/ExpenseChart.XLSX")},
-        {SettingId::XLSXExportDataPathAndFilename, u"XLSXExportDataPathAndFilename", docs + QStringLiteral("/ExpenseData.XLSX")},
-        {SettingId::LogoFilename, u"LogoFilename", docs + QStringLiteral("/MyLogo.JPG")},
+        { SettingId::ReportTitle, u"ReportTitle", QStringLiteral("Expense Statement") },
+        { SettingId::CompanyAddress, u"CompanyAddress", QStringLiteral("123 Main Street\r\nChicago, IL  60611") },
+        { SettingId::Name, u"Name", QStringLiteral("(no name configured)") },
+        { SettingId::EmailBody, u"EmailBody",
+            QStringLiteral("Please see the expense report that I have attached to this message.  Thanks!") },
+        { SettingId::ExpenseField2Name, u"ExpenseField2Name", QStringLiteral("Type") },
+        { SettingId::RecentForeignCurrency, u"RecentForeignCurrency", QStringLiteral("GBP") },
+        { SettingId::PDFOutputFilename, u"PDFOutputFilename", docs + QStringLiteral("/Expenses.PDF") },
+        { SettingId::XLSXExportChartPathAndFilename, u"XLSXExportChartPathAndFilename",
+            docs + QStringLiteral("/ExpenseChart.XLSX") },
+        { SettingId::XLSXExportDataPathAndFilename, u"XLSXExportDataPathAndFilename",
+            docs + QStringLiteral("/ExpenseData.XLSX") },
+        { SettingId::LogoFilename, u"LogoFilename", docs + QStringLiteral("/MyLogo.JPG") },
     };
     for (const auto& c : cases) {
         QString value;
@@ -122,26 +124,26 @@ TEST_F(SettingsStoreTest, ANumberLongerThanFourBytesCountsAsMissing)
 TEST_F(SettingsStoreTest, BlocksOfAnotherSizeAreReplacedByTheirDefault)
 {
     Store(u"PDFColorScheme", REG_BINARY, QByteArray(24, '\x11'));
-    ColorScheme colors{};
+    ColorScheme colors {};
     ASSERT_EQ(ReadBlock(SettingId::PDFColorScheme, sizeof colors, &colors), S_OK);
     EXPECT_EQ(colors.titleText, 0x007A3609u);
     EXPECT_EQ(colors.alternateText, 0x00E6E6E6u);
     EXPECT_EQ(colors.mainFill, 0x00FFFFFFu);
     EXPECT_EQ(Stored(u"PDFColorScheme")->bytes, QByteArray(reinterpret_cast<const char*>(&kDefaultColorScheme), 28));
 
-    FieldLayout widths{};
+    FieldLayout widths {};
     ASSERT_EQ(ReadBlock(SettingId::ExpenseFieldWidths, sizeof widths, &widths), S_OK);
-    EXPECT_EQ(std::vector<std::uint32_t>(widths.column, widths.column + 6), (std::vector<std::uint32_t>{14, 10, 38, 14, 24, 0}));
+    EXPECT_EQ(
+        std::vector<std::uint32_t>(widths.column, widths.column + 6), (std::vector<std::uint32_t> { 14, 10, 38, 14, 24, 0 }));
 
-    const FieldLayout order = {{5, 4, 3, 2, 1, 0}};
+    const FieldLayout order = { { 5, 4, 3, 2, 1, 0 } };
     ASSERT_EQ(WriteBlock(SettingId::ExpenseFieldOrder, sizeof order, &order), S_OK);
-    FieldLayout read{};
+    FieldLayout read {};
     ASSERT_EQ(ReadBlock(SettingId::ExpenseFieldOrder, sizeof read, &read), S_OK);
     EXPECT_EQ(read.column[0], 5u);
 
     unsigned char wrongSize[28];
-    EXPECT_EQ(ReadBlock(SettingId::ExpenseFieldWidths, sizeof wrongSize, wrongSize), E_FAIL)
-        << "no default of that size";
+    EXPECT_EQ(ReadBlock(SettingId::ExpenseFieldWidths, sizeof wrongSize, wrongSize), E_FAIL) << "no default of that size";
 }
 
 TEST_F(SettingsStoreTest, FontIndexComparesExactly)

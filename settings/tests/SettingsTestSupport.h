@@ -26,7 +26,7 @@ inline std::optional<StoredValue> Stored(QStringView name, QStringView subkey = 
     QByteArray bytes(static_cast<qsizetype>(size), '\0');
     if (key.queryValue(name, &type, bytes.data(), &size) != ERROR_SUCCESS)
         return std::nullopt;
-    return StoredValue{type, bytes};
+    return StoredValue { type, bytes };
 }
 
 inline void Store(QStringView name, RegType type, const QByteArray& bytes)

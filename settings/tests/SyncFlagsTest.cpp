@@ -6,7 +6,7 @@
 namespace fdx {
 namespace {
 
-class SyncFlagsTest : public test::TempEnvironment {};
+class SyncFlagsTest : public test::TempEnvironment { };
 
 TEST_F(SyncFlagsTest, AFlagIsAValueNamedAfterTheExpense)
 {

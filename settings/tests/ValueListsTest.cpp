@@ -6,17 +6,17 @@
 namespace fdx {
 namespace {
 
-class ValueListsTest : public test::TempEnvironment {};
+class ValueListsTest : public test::TempEnvironment { };
 
 TEST_F(ValueListsTest, DefaultsAreCreatedAndPresentedNewestFirst)
 {
     QStringList categories;
     ASSERT_EQ(ReadCategories(categories), S_OK);
-    EXPECT_EQ(categories, (QStringList{"Meals", "Transportation", "Hotels", "Incidentals"}));
+    EXPECT_EQ(categories, (QStringList { "Meals", "Transportation", "Hotels", "Incidentals" }));
     const struct {
         const char16_t* name;
         std::uint32_t sequence;
-    } numbers[] = {{u"Incidentals", 1}, {u"Hotels", 2}, {u"Transportation", 3}, {u"Meals", 4}};
+    } numbers[] = { { u"Incidentals", 1 }, { u"Hotels", 2 }, { u"Transportation", 3 }, { u"Meals", 4 } };
     for (const auto& n : numbers) {
         const auto stored = test::Stored(n.name, kCategoriesList);
         ASSERT_TRUE(stored.has_value());
@@ -25,7 +25,7 @@ TEST_F(ValueListsTest, DefaultsAreCreatedAndPresentedNewestFirst)
     }
     QStringList types;
     ASSERT_EQ(ReadTypes(types), S_OK);
-    EXPECT_EQ(types, (QStringList{"Personal", "Business"}));
+    EXPECT_EQ(types, (QStringList { "Personal", "Business" }));
 }
 
 TEST_F(ValueListsTest, AddingKeepsTextsUniqueAndPutsNewOnesFirst)
@@ -36,7 +36,7 @@ TEST_F(ValueListsTest, AddingKeepsTextsUniqueAndPutsNewOnesFirst)
     ASSERT_EQ(AddListValue(kCategoriesList, u"hotels"), S_OK);
     ASSERT_EQ(AddListValue(kCategoriesList, u""), S_OK);
     ASSERT_EQ(ReadCategories(entries), S_OK);
-    EXPECT_EQ(entries, (QStringList{"Meals", "Transportation", "Hotels", "Incidentals"}));
+    EXPECT_EQ(entries, (QStringList { "Meals", "Transportation", "Hotels", "Incidentals" }));
 
     ASSERT_EQ(AddListValue(kCategoriesList, u"Taxi"), S_OK);
     EXPECT_EQ(test::Stored(u"Taxi", kCategoriesList)->bytes, test::NumberBytes(5));
@@ -70,7 +70,7 @@ TEST_F(ValueListsTest, OnlyNamedNumbersCountAsEntries)
     ASSERT_EQ(AddListValue(kTypesList, u"Client"), S_OK);
     QStringList entries;
     ASSERT_EQ(ReadTypes(entries), S_OK);
-    EXPECT_EQ(entries, (QStringList{"Client", "Travel"}));
+    EXPECT_EQ(entries, (QStringList { "Client", "Travel" }));
     EXPECT_EQ(test::Stored(u"Client", kTypesList)->bytes, test::NumberBytes(8));
 }
 

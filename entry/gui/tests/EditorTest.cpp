@@ -34,8 +34,8 @@ void EditorTest::TearDown()
 
 ExpenseRecord EditorTest::store(ExpenseRecord record, const QByteArray& receipt)
 {
-    EXPECT_EQ(WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
-                  static_cast<std::uint32_t>(receipt.size())),
+    EXPECT_EQ(WriteRecordWithImage(
+                  record, reinterpret_cast<const std::uint8_t*>(receipt.constData()), static_cast<std::uint32_t>(receipt.size())),
         S_OK);
     return stored(record.id);
 }

@@ -1,9 +1,9 @@
 #include "entry/gui/tests/EditorTest.h"
 
+#include "core/ExpenseStore.h"
 #include "entry/gui/DescriptionFilter.h"
 #include "entry/gui/EditorCommands.h"
 #include "entry/gui/EditorTexts.h"
-#include "core/ExpenseStore.h"
 #include "entry/gui/FieldHelpBalloon.h"
 #include "entry/gui/FieldHelpTexts.h"
 #include "entry/gui/ReceiptButton.h"
@@ -34,8 +34,8 @@ protected:
     QList<QPushButton*> keypadKeys(QWidget* dialog)
     {
         // In the keypad's order: three rows of digits, then "0", "." and "BK".
-        static const char* const names[] = {"keypadKey1", "keypadKey2", "keypadKey3", "keypadKey4", "keypadKey5",
-            "keypadKey6", "keypadKey7", "keypadKey8", "keypadKey9", "keypadKey0", "keypadKeyPoint", "keypadKeyBackspace"};
+        static const char* const names[] = { "keypadKey1", "keypadKey2", "keypadKey3", "keypadKey4", "keypadKey5", "keypadKey6",
+            "keypadKey7", "keypadKey8", "keypadKey9", "keypadKey0", "keypadKeyPoint", "keypadKeyBackspace" };
         QList<QPushButton*> keys;
         for (const char* name : names) {
             if (auto* key = dialog->findChild<QPushButton*>(QLatin1String(name)))
@@ -63,8 +63,9 @@ TEST_F(ExpenseEditorDialogTest, ANewExpenseShowsTheHomeCurrencyTbdTodayAndNoDesc
     QStringList codes;
     for (int i = 0; i < dialog.currencyBox()->count(); ++i)
         codes.append(dialog.currencyBox()->itemText(i));
-    EXPECT_EQ(codes, (QStringList{u"AUD"_qs, u"CAD"_qs, u"CHF"_qs, u"CNY"_qs, u"EUR"_qs, u"GBP"_qs, u"JPY"_qs, u"MXN"_qs,
-                         u"RUB"_qs, u"USD"_qs, u"ZAR"_qs}));
+    EXPECT_EQ(codes,
+        (QStringList { u"AUD"_qs, u"CAD"_qs, u"CHF"_qs, u"CNY"_qs, u"EUR"_qs, u"GBP"_qs, u"JPY"_qs, u"MXN"_qs, u"RUB"_qs,
+            u"USD"_qs, u"ZAR"_qs }));
     EXPECT_EQ(dialog.size(), QSize(480, 800)) << "the editor fills its parent's window";
 
     auto* cancel = dialog.findChild<QPushButton*>(u"cancelKey"_qs);
@@ -118,14 +119,14 @@ TEST_F(ExpenseEditorDialogTest, FieldListsComeFromTheValueListsInOrderWithoutEmp
 
 TEST_F(ExpenseEditorDialogTest, ARecordWaitingForRecognitionLocksVendorAmountCurrencyAndDate)
 {
-    for (const bool pending : {false, true}) {
+    for (const bool pending : { false, true }) {
         SCOPED_TRACE(pending);
         ExpenseRecord record = MakeRecord(2);
         record.flags = pending ? kFlagRecognitionPending : 0;
         ExpenseEditorDialog& dialog = open(store(record));
-        for (const char* locked : {"vendorEdit", "amountEdit", "currencyBox", "dateEdit"})
+        for (const char* locked : { "vendorEdit", "amountEdit", "currencyBox", "dateEdit" })
             EXPECT_EQ(dialog.findChild<QWidget*>(QLatin1String(locked))->isEnabled(), !pending) << locked;
-        for (const char* open : {"fieldOneBox", "fieldTwoBox", "descriptionEdit", "receiptButton"})
+        for (const char* open : { "fieldOneBox", "fieldTwoBox", "descriptionEdit", "receiptButton" })
             EXPECT_TRUE(dialog.findChild<QWidget*>(QLatin1String(open))->isEnabled()) << open;
     }
 }
@@ -194,9 +195,9 @@ TEST_F(ExpenseEditorDialogTest, TheKeypadTypesOverTheAmountTheEditorOpensWith)
         const char* typed;
     };
     const Case cases[] = {
-        {0, 0, {"keypadKey2", "keypadKey5"}, "25"},
-        {13, 50, {"keypadKey1"}, "1"},
-        {13, 50, {"keypadKeyBackspace", "keypadKey9"}, "9"},
+        { 0, 0, { "keypadKey2", "keypadKey5" }, "25" },
+        { 13, 50, { "keypadKey1" }, "1" },
+        { 13, 50, { "keypadKeyBackspace", "keypadKey9" }, "9" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.whole << "." << c.hundredths);
@@ -212,13 +213,13 @@ TEST_F(ExpenseEditorDialogTest, TheKeypadTypesOverTheAmountTheEditorOpensWith)
 
 TEST_F(ExpenseEditorDialogTest, EachControlAndIconFitsTheWindowAtPhoneAndDesktopSizes)
 {
-    for (const QSize window : {QSize(480, 800), QSize(1280, 800), QSize(240, 320)}) {
+    for (const QSize window : { QSize(480, 800), QSize(1280, 800), QSize(240, 320) }) {
         SCOPED_TRACE(window.width());
         ExpenseEditorDialog& dialog = open(store(MakeRecord(5)), window);
         const int s = dialog.iconSize();
         EXPECT_GT(s, 0);
-        for (QWidget* field : std::initializer_list<QWidget*>{dialog.vendorField(), dialog.dateField(), dialog.amountField(),
-                 dialog.currencyBox(), dialog.fieldOneBox(), dialog.fieldTwoBox(), dialog.descriptionField()}) {
+        for (QWidget* field : std::initializer_list<QWidget*> { dialog.vendorField(), dialog.dateField(), dialog.amountField(),
+                 dialog.currencyBox(), dialog.fieldOneBox(), dialog.fieldTwoBox(), dialog.descriptionField() }) {
             const QRect area = field->geometry();
             EXPECT_TRUE(dialog.rect().contains(area)) << field->objectName().toStdString();
             EXPECT_GE(area.left() - s - 2, 0) << "icon of " << field->objectName().toStdString();
@@ -239,12 +240,12 @@ TEST_F(ExpenseEditorDialogTest, ATapBesideAFieldExplainsItAndTheAmountHasNoHelp)
         const char16_t* help; // null: no help
     };
     const Case cases[] = {
-        {"fieldOneBox", kFieldOneHelp},
-        {"fieldTwoBox", kFieldTwoHelp},
-        {"vendorEdit", kVendorHelp},
-        {"descriptionEdit", kDescriptionHelp},
-        {"dateEdit", kDateHelp},
-        {"amountEdit", nullptr},
+        { "fieldOneBox", kFieldOneHelp },
+        { "fieldTwoBox", kFieldTwoHelp },
+        { "vendorEdit", kVendorHelp },
+        { "descriptionEdit", kDescriptionHelp },
+        { "dateEdit", kDateHelp },
+        { "amountEdit", nullptr },
     };
     ExpenseEditorDialog& dialog = open(store(MakeRecord(6)));
     FieldHelpBalloon* balloon = dialog.fieldHelp();

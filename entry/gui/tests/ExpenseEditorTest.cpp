@@ -2,10 +2,10 @@
 
 #include "entry/gui/tests/EditorTest.h"
 
-#include "settings/ExchangeRates.h"
 #include "core/ExpenseStore.h"
-#include "tests/fixtures/RecordingPrompt.h"
+#include "settings/ExchangeRates.h"
 #include "settings/ValueLists.h"
+#include "tests/fixtures/RecordingPrompt.h"
 
 #include <QApplication>
 #include <QComboBox>

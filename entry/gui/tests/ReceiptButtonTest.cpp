@@ -1,15 +1,15 @@
 #include "entry/gui/ReceiptButton.h"
 
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
 #include "entry/gui/DeleteReceiptButton.h"
 #include "entry/gui/EditorCommands.h"
 #include "entry/gui/tests/EditorTest.h"
 #include "images/PlaceholderReceipt.h"
-#include "widgets/ProgramPictures.h"
-#include "core/ExpenseStore.h"
-#include "core/RecordFile.h"
-#include "tests/fixtures/RecordingPrompt.h"
 #include "platform/MallocBlock.h"
+#include "tests/fixtures/RecordingPrompt.h"
 #include "widgets/CommandProperty.h"
+#include "widgets/ProgramPictures.h"
 
 #include <QDir>
 #include <QFile>
@@ -104,7 +104,7 @@ TEST_F(ReceiptButtonTest, ARemovedReceiptGoesOnSubmitAndStaysOnCancel)
         HRESULT result;
         bool kept;
     };
-    const Case cases[] = {{"cancelKey", 0, true}, {"submitKey", S_OK, false}};
+    const Case cases[] = { { "cancelKey", 0, true }, { "submitKey", S_OK, false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         const QByteArray& jpeg = PlaceholderReceiptJpeg();
@@ -164,10 +164,10 @@ TEST_F(ReceiptButtonTest, TheThumbnailFitsTheButtonKeepingItsShape)
     };
     // A 150 × 132 button: W − 8 = 142 and H − 8 = 124.
     const Case cases[] = {
-        {QRect(0, 0, 640, 480), QRect(4, 13, 142, 106)}, // 479 × 142 / 639 = 106.4
-        {QRect(0, 0, 480, 640), QRect(29, 4, 92, 124)},  // 479 × 124 / 639 = 92.9
-        {QRect(0, 0, 234, 234), QRect(13, 4, 124, 124)},
-        {QRect(0, 0, 1, 1), QRect(13, 4, 124, 124)},
+        { QRect(0, 0, 640, 480), QRect(4, 13, 142, 106) }, // 479 × 142 / 639 = 106.4
+        { QRect(0, 0, 480, 640), QRect(29, 4, 92, 124) }, // 479 × 124 / 639 = 92.9
+        { QRect(0, 0, 234, 234), QRect(13, 4, 124, 124) },
+        { QRect(0, 0, 1, 1), QRect(13, 4, 124, 124) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visible.width());

@@ -40,9 +40,9 @@ TEST_F(SaveEditorFieldsTest, EveryFieldGoesIntoTheWorkingRecordAndThePlaceholder
         QString stored;
     };
     const Case cases[] = {
-        {u"[no description]"_qs, QString()},
-        {u"Lunch with the team"_qs, u"Lunch with the team"_qs},
-        {u"[no description] and more"_qs, u"[no description] and more"_qs},
+        { u"[no description]"_qs, QString() },
+        { u"Lunch with the team"_qs, u"Lunch with the team"_qs },
+        { u"[no description] and more"_qs, u"[no description] and more"_qs },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.description.toStdString());
@@ -91,8 +91,9 @@ TEST_F(SaveEditorFieldsTest, AForeignAmountIsConvertedOnceTheUserAcceptsTheConve
     ASSERT_EQ(prompt.shown().size(), 1);
     EXPECT_TRUE(prompt.shown()[0].question);
     EXPECT_EQ(prompt.shown()[0].title, u"Conversion"_qs);
-    EXPECT_EQ(prompt.shown()[0].text, u"Exchange rate from EUR to USD is 1 to 1.350.  10.00 EUR becomes 13.50 USD.  "
-                                      u"Ready to save expense in local currency as 13.50 USD?"_qs);
+    EXPECT_EQ(prompt.shown()[0].text,
+        u"Exchange rate from EUR to USD is 1 to 1.350.  10.00 EUR becomes 13.50 USD.  "
+        u"Ready to save expense in local currency as 13.50 USD?"_qs);
     EXPECT_EQ(m_context.record.amountWhole, 13);
     EXPECT_EQ(m_context.record.amountHundredths, 50);
 }
@@ -107,10 +108,10 @@ TEST_F(SaveEditorFieldsTest, TheConversionQuestionShowsTheAmountThatIsStored)
         std::int32_t hundredths;
     };
     const Case cases[] = {
-        {u"0.85"_qs, u"0.50"_qs, u"0.43"_qs, 0, 43},
-        {u"1.35"_qs, u"0.70"_qs, u"0.95"_qs, 0, 95},
-        {u"1.5"_qs, u"0.01"_qs, u"0.02"_qs, 0, 2},
-        {u"1.35"_qs, u"10.00"_qs, u"13.50"_qs, 13, 50},
+        { u"0.85"_qs, u"0.50"_qs, u"0.43"_qs, 0, 43 },
+        { u"1.35"_qs, u"0.70"_qs, u"0.95"_qs, 0, 95 },
+        { u"1.5"_qs, u"0.01"_qs, u"0.02"_qs, 0, 2 },
+        { u"1.35"_qs, u"10.00"_qs, u"13.50"_qs, 13, 50 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((c.typed + u" at "_qs + c.rate).toStdString());
@@ -180,16 +181,16 @@ TEST_F(SaveEditorFieldsTest, UnreadableInputFailsWithItsMessage)
     const QString invalid = u"Currency amount is in an invalid format.  Must be in xxxx.xx format."_qs;
     const QString failed = u"Failed"_qs;
     const Case cases[] = {
-        {QString(), u"USD"_qs, {invalid}, {failed}},
-        {u"."_qs, u"USD"_qs, {invalid}, {failed}},
-        {u"1.2.3"_qs, u"USD"_qs, {invalid}, {failed}},
-        {u"48.500.00"_qs, u"USD"_qs, {invalid}, {failed}},
-        {u"12a"_qs, u"USD"_qs, {invalid}, {failed}},
-        {u" 12"_qs, u"USD"_qs, {invalid}, {failed}},
-        {u"-3"_qs, u"USD"_qs, {invalid}, {failed}},
-        {u"1e5"_qs, u"USD"_qs, {invalid}, {failed}},
-        {u"1.2.3"_qs, u"EUR"_qs, {invalid}, {failed}},
-        {u"12.50"_qs, QString(), {u"Unable to save expense."_qs}, {u"Error"_qs}},
+        { QString(), u"USD"_qs, { invalid }, { failed } },
+        { u"."_qs, u"USD"_qs, { invalid }, { failed } },
+        { u"1.2.3"_qs, u"USD"_qs, { invalid }, { failed } },
+        { u"48.500.00"_qs, u"USD"_qs, { invalid }, { failed } },
+        { u"12a"_qs, u"USD"_qs, { invalid }, { failed } },
+        { u" 12"_qs, u"USD"_qs, { invalid }, { failed } },
+        { u"-3"_qs, u"USD"_qs, { invalid }, { failed } },
+        { u"1e5"_qs, u"USD"_qs, { invalid }, { failed } },
+        { u"1.2.3"_qs, u"EUR"_qs, { invalid }, { failed } },
+        { u"12.50"_qs, QString(), { u"Unable to save expense."_qs }, { u"Error"_qs } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount.toStdString() + " " + c.currency.toStdString());

@@ -3,11 +3,11 @@
 // The expense and the settings live in a temporary folder, never the user's.
 // Usage: fdx_editor_picture [file]
 
+#include "core/RecordFile.h"
 #include "entry/gui/ExpenseEditor.h"
 #include "entry/gui/ExpenseEditorDialog.h"
 #include "images/PlaceholderReceipt.h"
 #include "tests/fixtures/RecordBuilders.h"
-#include "core/RecordFile.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -70,9 +70,8 @@ int main(int argc, char** argv)
         return 1;
     editor.show();
     editor.activateWindow();
-    const bool ready = WaitFor([&] {
-        return editor.amountField()->hasFocus() && context.receiptState == fdx::ReceiptButtonState::ReceiptShown;
-    });
+    const bool ready = WaitFor(
+        [&] { return editor.amountField()->hasFocus() && context.receiptState == fdx::ReceiptButtonState::ReceiptShown; });
     if (!ready) {
         std::fprintf(stderr, "the editor did not get ready\n");
         return 1;

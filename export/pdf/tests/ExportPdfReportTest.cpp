@@ -1,7 +1,7 @@
 #include "export/pdf/ExportPdfReport.h"
 
-#include "images/PlaceholderReceipt.h"
 #include "export/pdf/tests/ReportFixture.h"
+#include "images/PlaceholderReceipt.h"
 #include "settings/SettingsStore.h"
 
 #include <QRegularExpression>

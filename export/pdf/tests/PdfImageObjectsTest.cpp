@@ -2,8 +2,8 @@
 #include "export/pdf/PdfImagePlacement.h"
 
 #include "export/pdf/tests/PdfTestSupport.h"
-#include "tests/fixtures/TempEnvironment.h"
 #include "platform/MallocBlock.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <cerrno>
 #include <cstring>

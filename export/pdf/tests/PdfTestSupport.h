@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tests/fixtures/FailingDevice.h"
 #include "export/pdf/PdfWriter.h"
+#include "tests/fixtures/FailingDevice.h"
 
 #include <QBuffer>
 #include <QByteArray>

@@ -1,7 +1,7 @@
 #include "export/pdf/ExportPdfReport.h"
 
-#include "platform/Locale.h"
 #include "export/pdf/tests/ReportFixture.h"
+#include "platform/Locale.h"
 #include "settings/SettingsStore.h"
 
 #include <QDir>

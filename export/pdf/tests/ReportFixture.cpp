@@ -1,7 +1,7 @@
 #include "export/pdf/tests/ReportFixture.h"
 
-#include "export/pdf/ExportPdfReport.h"
 #include "core/RecordFile.h"
+#include "export/pdf/ExportPdfReport.h"
 
 #include <QBuffer>
 

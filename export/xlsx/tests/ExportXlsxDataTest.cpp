@@ -1,11 +1,11 @@
 #include "export/xlsx/ExportXlsxData.h"
 
 #include "export/xlsx/tests/ExportTestSupport.h"
-#include "images/PlaceholderReceipt.h"
-#include "tests/fixtures/RecordingPrompt.h"
-#include "settings/SettingsStore.h"
-#include "tests/fixtures/TempEnvironment.h"
 #include "export/xlsx/tests/XlsxTestSupport.h"
+#include "images/PlaceholderReceipt.h"
+#include "settings/SettingsStore.h"
+#include "tests/fixtures/RecordingPrompt.h"
+#include "tests/fixtures/TempEnvironment.h"
 
 #include <QFile>
 #include <QJsonArray>

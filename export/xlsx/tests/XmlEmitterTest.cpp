@@ -1,7 +1,7 @@
 #include "export/xlsx/XmlEmitter.h"
 
-#include "tests/fixtures/FailingDevice.h"
 #include "export/xlsx/tests/XlsxTestSupport.h"
+#include "tests/fixtures/FailingDevice.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 namespace fdx {
 namespace {
 
-constexpr const char* kSliders[] = {"SliderRed", "SliderGreen", "SliderBlue"};
-constexpr const char* kEdits[] = {"redEdit", "greenEdit", "blueEdit"};
+constexpr const char* kSliders[] = { "SliderRed", "SliderGreen", "SliderBlue" };
+constexpr const char* kEdits[] = { "redEdit", "greenEdit", "blueEdit" };
 // Dark blue: red 9, green 54, blue 122.
 constexpr std::uint32_t kStart = 0x007A3609;
 
@@ -40,13 +40,13 @@ protected:
         return m_picker.findChild<QWidget*>(QStringLiteral("colorPreview"))->palette().color(QPalette::Window);
     }
 
-    ColorPicker m_picker{nullptr, kStart};
+    ColorPicker m_picker { nullptr, kStart };
 };
 
 TEST_F(ColorPickerTest, OpensOnTheColoursComponents)
 {
     EXPECT_EQ(m_picker.windowTitle(), QStringLiteral("Color Picker"));
-    const int components[] = {9, 54, 122};
+    const int components[] = { 9, 54, 122 };
     for (int i = 0; i < 3; ++i) {
         ASSERT_NE(slider(i), nullptr) << kSliders[i];
         EXPECT_EQ(slider(i)->value(), components[i]);
@@ -76,17 +76,17 @@ TEST_F(ColorPickerTest, EditsChangeTheColourOnlyWhenAllThreeHoldAComponent)
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {"255", "0", "128", 0x008000FF},
-        {"300", "54", "122", kStart},
-        {"", "54", "122", kStart},
-        {"9", "256", "122", kStart},
-        {"010", "054", "122", 0x007A360A},
-        {"0", "0", "0", 0x00000000},
+        { "255", "0", "128", 0x008000FF },
+        { "300", "54", "122", kStart },
+        { "", "54", "122", kStart },
+        { "9", "256", "122", kStart },
+        { "010", "054", "122", 0x007A360A },
+        { "0", "0", "0", 0x00000000 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.r);
         ColorPicker picker(nullptr, kStart);
-        const char* pasted[] = {c.r, c.g, c.b};
+        const char* pasted[] = { c.r, c.g, c.b };
         // Each edit changes in one step, as a paste does, so no value on the way counts.
         for (int i = 0; i < 3; ++i) {
             auto* field = picker.findChild<QLineEdit*>(QLatin1String(kEdits[i]));
@@ -126,11 +126,11 @@ TEST_F(ColorPickerTest, MovingASliderRewritesTheEdits)
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {0, Qt::Key_PageUp, 0x007A3619},
-        {0, Qt::Key_Right, 0x007A360D},
-        {1, Qt::Key_Left, 0x007A3209},
-        {2, Qt::Key_End, 0x00FF3609},
-        {2, Qt::Key_Home, 0x00003609},
+        { 0, Qt::Key_PageUp, 0x007A3619 },
+        { 0, Qt::Key_Right, 0x007A360D },
+        { 1, Qt::Key_Left, 0x007A3209 },
+        { 2, Qt::Key_End, 0x00FF3609 },
+        { 2, Qt::Key_Home, 0x00003609 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.slider);
@@ -138,7 +138,7 @@ TEST_F(ColorPickerTest, MovingASliderRewritesTheEdits)
         QTest::keyClick(picker.findChild<QSlider*>(QLatin1String(kSliders[c.slider])), c.key);
         EXPECT_EQ(picker.color(), c.expected);
         EXPECT_EQ(picker.findChild<QLineEdit*>(QLatin1String(kEdits[c.slider]))->text(),
-                  QString::number(int(c.expected >> (8 * c.slider)) & 0xFF));
+            QString::number(int(c.expected >> (8 * c.slider)) & 0xFF));
     }
 }
 
@@ -162,7 +162,7 @@ TEST_F(ColorPickerTest, ShowColorPickerKeepsTheColourUnlessSubmitted)
         bool submitted;
         std::uint32_t expected;
     };
-    const Case cases[] = {{"submitKey", true, 0x007A3664}, {"cancelKey", false, kStart}};
+    const Case cases[] = { { "submitKey", true, 0x007A3664 }, { "cancelKey", false, kStart } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         QTimer::singleShot(0, [&c] {

@@ -59,10 +59,10 @@ TEST_F(DetailsPagesTest, EachPersonalEditShowsAndStoresItsOwnSetting)
         const char* freshText;
     };
     const Case cases[] = {
-        {"nameEdit", SettingId::Name, "(no name configured)"},
-        {"emailEdit", SettingId::Email, "(no email address configured)"},
-        {"employeeIdEdit", SettingId::EmployeeID, "N/A"},
-        {"phoneEdit", SettingId::Phone, "(111) 111-1111"},
+        { "nameEdit", SettingId::Name, "(no name configured)" },
+        { "emailEdit", SettingId::Email, "(no email address configured)" },
+        { "employeeIdEdit", SettingId::EmployeeID, "N/A" },
+        { "phoneEdit", SettingId::Phone, "(111) 111-1111" },
     };
     open(kPersonalPosition);
     for (const Case& c : cases) {

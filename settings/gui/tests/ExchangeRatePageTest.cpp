@@ -53,7 +53,7 @@ TEST_F(ExchangeRatePageTest, APairWithoutARateShowsNoneAndStoresNone)
     ASSERT_EQ(choice->count(), 170);
     for (int i = 1; i < choice->count(); ++i)
         EXPECT_LT(choice->itemText(i - 1), choice->itemText(i));
-    for (const char* fixed : {"homeOneEdit", "foreignOneEdit"}) {
+    for (const char* fixed : { "homeOneEdit", "foreignOneEdit" }) {
         EXPECT_EQ(find<QLineEdit>(fixed)->text(), QStringLiteral("1.0"));
         EXPECT_FALSE(find<QLineEdit>(fixed)->isEnabled());
     }
@@ -80,17 +80,17 @@ TEST_F(ExchangeRatePageTest, TypingARateShowsItsReciprocalToFourSignificantDigit
         const char* reciprocal;
     };
     const Case cases[] = {
-        {true, "2", "2", "0.5000"},
-        {true, "0", "0", "0.000"},
-        {false, "0", "0", "0.000"},
-        {false, "4", "4", "0.2500"},
-        {false, "1", "1", "1.000"},
-        {false, "1,25x", "125", "0.008000"},
-        {false, "149.25", "149.25", "0.006700"},
-        {true, "0.3", "0.3", "3.333"},
-        {true, "0.006700", "0.006700", "149.254"},
-        {false, "16000", "16000", "0.00006250"},
-        {true, "123456789012", "123456789012", "0.000000008100"},
+        { true, "2", "2", "0.5000" },
+        { true, "0", "0", "0.000" },
+        { false, "0", "0", "0.000" },
+        { false, "4", "4", "0.2500" },
+        { false, "1", "1", "1.000" },
+        { false, "1,25x", "125", "0.008000" },
+        { false, "149.25", "149.25", "0.006700" },
+        { true, "0.3", "0.3", "3.333" },
+        { true, "0.006700", "0.006700", "149.254" },
+        { false, "16000", "16000", "0.00006250" },
+        { true, "123456789012", "123456789012", "0.000000008100" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -125,12 +125,12 @@ TEST_F(ExchangeRatePageTest, ATypedRateIsStoredWithItsExactReciprocal)
     // As the editor converts an amount: 1 500 JPY become $10.05.
     MoneyAmount converted;
     ASSERT_EQ(SplitAmount(static_cast<float>(1500.0 * Rate(u"JPY", u"USD")), converted), S_OK);
-    EXPECT_EQ(converted, (MoneyAmount{10, 5}));
+    EXPECT_EQ(converted, (MoneyAmount { 10, 5 }));
 }
 
 TEST_F(ExchangeRatePageTest, AnEmptyOrUnreadableEditLeavesTheOtherAsItWasAndStoresNothing)
 {
-    for (const char* left : {"", "."}) {
+    for (const char* left : { "", "." }) {
         SCOPED_TRACE(left);
         open(kExchangeRatePosition);
         retype(homePerForeign(), QStringLiteral("2"));
@@ -154,8 +154,8 @@ TEST_F(ExchangeRatePageTest, StoredRatesShowFromTheirValuesAndStayAsTheyAreUntil
     // The second rate shown sets the first edit to its reciprocal, from the stored value
     // rather than from its rounded text.
     const Case cases[] = {
-        {"1.5", "0.6", "1.500", "0.6667"},
-        {"0.006700167504187605", "149.25", "0.006700", "149.250"},
+        { "1.5", "0.6", "1.500", "0.6667" },
+        { "0.006700167504187605", "149.25", "0.006700", "149.250" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gbpToUsd);

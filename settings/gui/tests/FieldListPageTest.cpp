@@ -1,8 +1,8 @@
 #include "settings/gui/tests/MainSheetTest.h"
 
-#include "tests/fixtures/RecordingPrompt.h"
 #include "settings/SettingsStore.h"
 #include "settings/ValueLists.h"
+#include "tests/fixtures/RecordingPrompt.h"
 #include "widgets/CommandProperty.h"
 
 #include <QAction>
@@ -29,10 +29,10 @@ struct Field {
 };
 
 const Field kFields[] = {
-    {kField1ListPosition, "field1NameEdit", SettingId::ExpenseField1Name, kCategoriesList, "field1OptionsMenu",
-     "field1RemoveItemAction", 242, {"Meals", "Transportation", "Hotels", "Incidentals"}, "Category"},
-    {kField2ListPosition, "field2NameEdit", SettingId::ExpenseField2Name, kTypesList, "field2OptionsMenu",
-     "field2RemoveItemAction", 243, {"Personal", "Business"}, "Type"},
+    { kField1ListPosition, "field1NameEdit", SettingId::ExpenseField1Name, kCategoriesList, "field1OptionsMenu",
+        "field1RemoveItemAction", 242, { "Meals", "Transportation", "Hotels", "Incidentals" }, "Category" },
+    { kField2ListPosition, "field2NameEdit", SettingId::ExpenseField2Name, kTypesList, "field2OptionsMenu",
+        "field2RemoveItemAction", 243, { "Personal", "Business" }, "Type" },
 };
 
 class FieldListPageTest : public test::MainSheetTest {
@@ -107,12 +107,12 @@ TEST_F(FieldListPageTest, MovingARowSwapsItWithItsNeighbourAndKeepsItSelected)
         int selectedAfter;
     };
     const Case cases[] = {
-        {1, "moveUpAction", {"Transportation", "Meals", "Hotels", "Incidentals"}, 0},
-        {1, "moveDownAction", {"Meals", "Hotels", "Transportation", "Incidentals"}, 2},
-        {0, "moveUpAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, 0},
-        {3, "moveDownAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, 3},
-        {-1, "moveUpAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, -1},
-        {-1, "moveDownAction", {"Meals", "Transportation", "Hotels", "Incidentals"}, -1},
+        { 1, "moveUpAction", { "Transportation", "Meals", "Hotels", "Incidentals" }, 0 },
+        { 1, "moveDownAction", { "Meals", "Hotels", "Transportation", "Incidentals" }, 2 },
+        { 0, "moveUpAction", { "Meals", "Transportation", "Hotels", "Incidentals" }, 0 },
+        { 3, "moveDownAction", { "Meals", "Transportation", "Hotels", "Incidentals" }, 3 },
+        { -1, "moveUpAction", { "Meals", "Transportation", "Hotels", "Incidentals" }, -1 },
+        { -1, "moveDownAction", { "Meals", "Transportation", "Hotels", "Incidentals" }, -1 },
     };
     for (const Case& c : cases) {
         ForgetList(kCategoriesList);
@@ -172,7 +172,7 @@ TEST_F(FieldListPageTest, ANewItemIsEditedInPlaceAndStoredOnlyWithText)
     QCoreApplication::processEvents();
     EXPECT_EQ(list()->count(), 4) << "a cancelled edit leaves the empty row";
     close();
-    EXPECT_EQ(Stored(kTypesList), (QStringList{"Personal", "Business", "Client"}));
+    EXPECT_EQ(Stored(kTypesList), (QStringList { "Personal", "Business", "Client" }));
 }
 
 TEST_F(FieldListPageTest, ARightClickOpensTheOptionsMenu)
@@ -194,9 +194,9 @@ TEST_F(FieldListPageTest, ARightClickOpensTheOptionsMenu)
             names.append(action->objectName());
             commands.append(action->property(kCommandProperty).toInt());
         }
-        EXPECT_EQ(actions, (QStringList{"Remove Item", "New Item", "Move Up", "Move Down"}));
-        EXPECT_EQ(names, (QStringList{field.remove, "newItemAction", "moveUpAction", "moveDownAction"}));
-        EXPECT_EQ(commands, (QList<int>{field.removeCommand, 252, 250, 251}));
+        EXPECT_EQ(actions, (QStringList { "Remove Item", "New Item", "Move Up", "Move Down" }));
+        EXPECT_EQ(names, (QStringList { field.remove, "newItemAction", "moveUpAction", "moveDownAction" }));
+        EXPECT_EQ(commands, (QList<int> { field.removeCommand, 252, 250, 251 }));
         menu->hide();
     }
 }

@@ -16,13 +16,13 @@ TEST_F(HomeCurrencyPageTest, ShowsTheExamplesInTheUsersCurrencyFormat)
 {
     open(kHomeCurrencyPosition);
     EXPECT_EQ(find<QLabel>("homeCurrencyText")->text(),
-              QStringLiteral("Your \"home currency settings\" can be configured in the control panel.  Currency examples "
-                             "with your current settings:"));
+        QStringLiteral("Your \"home currency settings\" can be configured in the control panel.  Currency examples "
+                       "with your current settings:"));
     const char* const examples[][2] = {
-        {"exampleLabel1", "$1,234.12"},
-        {"exampleLabel2", "$12.05"},
-        {"exampleLabel3", "$0.34"},
-        {"exampleLabel4", "$12,345.60"},
+        { "exampleLabel1", "$1,234.12" },
+        { "exampleLabel2", "$12.05" },
+        { "exampleLabel3", "$0.34" },
+        { "exampleLabel4", "$12,345.60" },
     };
     for (const auto& example : examples)
         EXPECT_EQ(find<QLabel>(example[0])->text(), QLatin1String(example[1])) << example[0];

@@ -1,7 +1,7 @@
 #include "settings/gui/tests/MainSheetTest.h"
 
-#include "tests/fixtures/RecordingPrompt.h"
 #include "settings/SettingsStore.h"
+#include "tests/fixtures/RecordingPrompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -35,12 +35,12 @@ TEST_F(ImageSourcePageTest, StoredValuesChooseTheControls)
         const char* checked;
     };
     const Case cases[] = {
-        {0, 90, "File/Storage Card", "rotate90DegreesRadioButton"},
-        {1, 180, "Smartphone camera", "rotate180DegreesRadioButton"},
-        {0, 270, "File/Storage Card", "rotate270DegreesRadioButton"},
-        {1, 45, "Smartphone camera", "rotate0DegreesRadioButton"},
-        {1, 360, "Smartphone camera", "rotate0DegreesRadioButton"},
-        {2, 0, "File/Storage Card", "rotate0DegreesRadioButton"},
+        { 0, 90, "File/Storage Card", "rotate90DegreesRadioButton" },
+        { 1, 180, "Smartphone camera", "rotate180DegreesRadioButton" },
+        { 0, 270, "File/Storage Card", "rotate270DegreesRadioButton" },
+        { 1, 45, "Smartphone camera", "rotate0DegreesRadioButton" },
+        { 1, 360, "Smartphone camera", "rotate0DegreesRadioButton" },
+        { 2, 0, "File/Storage Card", "rotate0DegreesRadioButton" },
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(SUCCEEDED(WriteNumber(SettingId::ReceiptSource, c.source)));
@@ -60,10 +60,10 @@ TEST_F(ImageSourcePageTest, TheChosenSourceAndAngleAreStored)
         std::uint32_t rotation;
     };
     const Case cases[] = {
-        {0, "rotate270DegreesRadioButton", 0, 270},
-        {1, "rotate90DegreesRadioButton", 1, 90},
-        {0, "rotate180DegreesRadioButton", 0, 180},
-        {1, "rotate0DegreesRadioButton", 1, 0},
+        { 0, "rotate270DegreesRadioButton", 0, 270 },
+        { 1, "rotate90DegreesRadioButton", 1, 90 },
+        { 0, "rotate180DegreesRadioButton", 0, 180 },
+        { 1, "rotate0DegreesRadioButton", 1, 0 },
     };
     for (const Case& c : cases) {
         open(kImageSourcePosition);

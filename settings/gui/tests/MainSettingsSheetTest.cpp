@@ -31,7 +31,7 @@ TEST_F(MainSettingsSheetTest, EachOfTheSevenTabsCarriesItsOwnIconAndNoText)
         EXPECT_TRUE(tabs->tabText(tab).isEmpty()) << tab;
         EXPECT_FALSE(tabs->tabToolTip(tab).isEmpty()) << tab;
         ASSERT_FALSE(tabs->tabIcon(tab).isNull()) << tab;
-        for (int size : {16, 64})
+        for (int size : { 16, 64 })
             EXPECT_EQ(tabs->tabIcon(tab).pixmap(size).width(), size) << tab;
         const QImage picture = tabs->tabIcon(tab).pixmap(32).toImage();
         EXPECT_FALSE(pictures.contains(picture)) << "tab " << tab << " repeats an icon";
@@ -47,14 +47,14 @@ TEST_F(MainSettingsSheetTest, StartPositionsCountTheMailPageThatIsNotThereYet)
         std::function<bool(SettingsPage*)> isExpectedPage;
     };
     const Case cases[] = {
-        {kCompanyPosition, 0, [](SettingsPage* p) { return dynamic_cast<CompanyPage*>(p) != nullptr; }},
-        {kPersonalPosition, 1, [](SettingsPage* p) { return dynamic_cast<PersonalPage*>(p) != nullptr; }},
-        {kHomeCurrencyPosition, 2, [](SettingsPage* p) { return dynamic_cast<HomeCurrencyPage*>(p) != nullptr; }},
-        {kExchangeRatePosition, 3, [](SettingsPage* p) { return dynamic_cast<ExchangeRatePage*>(p) != nullptr; }},
-        {kMailPosition, 0, [](SettingsPage* p) { return dynamic_cast<CompanyPage*>(p) != nullptr; }},
-        {kImageSourcePosition, 4, [](SettingsPage* p) { return dynamic_cast<ImageSourcePage*>(p) != nullptr; }},
-        {kField1ListPosition, 5, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; }},
-        {kField2ListPosition, 6, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; }},
+        { kCompanyPosition, 0, [](SettingsPage* p) { return dynamic_cast<CompanyPage*>(p) != nullptr; } },
+        { kPersonalPosition, 1, [](SettingsPage* p) { return dynamic_cast<PersonalPage*>(p) != nullptr; } },
+        { kHomeCurrencyPosition, 2, [](SettingsPage* p) { return dynamic_cast<HomeCurrencyPage*>(p) != nullptr; } },
+        { kExchangeRatePosition, 3, [](SettingsPage* p) { return dynamic_cast<ExchangeRatePage*>(p) != nullptr; } },
+        { kMailPosition, 0, [](SettingsPage* p) { return dynamic_cast<CompanyPage*>(p) != nullptr; } },
+        { kImageSourcePosition, 4, [](SettingsPage* p) { return dynamic_cast<ImageSourcePage*>(p) != nullptr; } },
+        { kField1ListPosition, 5, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; } },
+        { kField2ListPosition, 6, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; } },
     };
     for (const Case& c : cases) {
         SettingsSheet& sheet = open(c.position);
@@ -71,11 +71,11 @@ TEST_F(MainSettingsSheetTest, APageTallerThanTheWindowScrollsAndOneThatFitsDoesN
         bool scrolls;
     };
     const Case cases[] = {
-        {kCompanyPosition, 800, false},
-        {kCompanyPosition, 260, true},
-        {kPersonalPosition, 800, false},
-        {kPersonalPosition, 260, true},
-        {kImageSourcePosition, 260, true},
+        { kCompanyPosition, 800, false },
+        { kCompanyPosition, 260, true },
+        { kPersonalPosition, 800, false },
+        { kPersonalPosition, 260, true },
+        { kImageSourcePosition, 260, true },
     };
     for (const Case& c : cases) {
         SettingsSheet& sheet = open(c.position);

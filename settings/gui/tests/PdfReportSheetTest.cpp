@@ -45,7 +45,7 @@ protected:
 
     FieldLayout storedWidths()
     {
-        FieldLayout widths{};
+        FieldLayout widths {};
         EXPECT_GE(ReadBlock(SettingId::ExpenseFieldWidths, sizeof widths, &widths), 0);
         return widths;
     }
@@ -55,7 +55,7 @@ TEST_F(PdfReportSheetTest, HasItsSixPagesAndStartsAtTheFirst)
 {
     SettingsSheet& sheet = open();
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Fendrix Settings"));
-    EXPECT_EQ(captions(), (QStringList{"Header", "Fields", "Details", "Colors", "Fonts", "Paths"}));
+    EXPECT_EQ(captions(), (QStringList { "Header", "Fields", "Details", "Colors", "Fonts", "Paths" }));
     EXPECT_EQ(sheet.tabs()->currentIndex(), 0);
 }
 
@@ -63,12 +63,12 @@ TEST_F(PdfReportSheetTest, HeaderShowsTheFreshSettingsAndStoresOneOrZero)
 {
     open(Header);
     expectCheckBoxesTurnOver({
-        {"nameCheckBox", "Name", SettingId::PDFSummaryShowName, true},
-        {"companyNameCheckBox", "Company Name", SettingId::PDFSummaryShowCompanyName, true},
-        {"addressCheckBox", "Address", SettingId::PDFSummaryShowAddress, true},
-        {"emailAddressCheckBox", "Email Address", SettingId::PDFSummaryShowEmailAddress, true},
-        {"employeeIdCheckBox", "Employee ID", SettingId::PDFSummaryShowEmployeeID, false},
-        {"phoneCheckBox", "Phone", SettingId::PDFSummaryShowPhone, false},
+        { "nameCheckBox", "Name", SettingId::PDFSummaryShowName, true },
+        { "companyNameCheckBox", "Company Name", SettingId::PDFSummaryShowCompanyName, true },
+        { "addressCheckBox", "Address", SettingId::PDFSummaryShowAddress, true },
+        { "emailAddressCheckBox", "Email Address", SettingId::PDFSummaryShowEmailAddress, true },
+        { "employeeIdCheckBox", "Employee ID", SettingId::PDFSummaryShowEmployeeID, false },
+        { "phoneCheckBox", "Phone", SettingId::PDFSummaryShowPhone, false },
     });
 }
 
@@ -81,8 +81,8 @@ TEST_F(PdfReportSheetTest, FieldsShowTheFreshLayout)
         const char* width;
         bool checked;
     };
-    const Row rows[] = {{"Date", "14", true},    {"Amount", "10", true}, {"Vendor", "38", true},
-                        {"Project", "14", true}, {"Type", "24", true},   {"Description", "0", false}};
+    const Row rows[] = { { "Date", "14", true }, { "Amount", "10", true }, { "Vendor", "38", true }, { "Project", "14", true },
+        { "Type", "24", true }, { "Description", "0", false } };
     QTableWidget* table = list();
     ASSERT_EQ(table->rowCount(), 6);
     EXPECT_EQ(table->horizontalHeaderItem(0)->text(), QStringLiteral("Field"));
@@ -106,11 +106,11 @@ TEST_F(PdfReportSheetTest, LeavingAnEditedWidthCellAppliesItsRules)
         FieldLayout stored;
     };
     const Case cases[] = {
-        {5, "20", "20", true, " 120% of available width in use:", {{14, 10, 38, 14, 24, 20}}},
-        {0, "", "0", false, " 86% of available width in use:", {{0, 10, 38, 14, 24, 0}}},
-        {1, "0", "0", false, " 90% of available width in use:", {{14, 0, 38, 14, 24, 0}}},
-        {2, "4x", "0", false, " 62% of available width in use:", {{14, 10, 0, 14, 24, 0}}},
-        {3, "50", "50", true, " 136% of available width in use:", {{14, 10, 38, 50, 24, 0}}},
+        { 5, "20", "20", true, " 120% of available width in use:", { { 14, 10, 38, 14, 24, 20 } } },
+        { 0, "", "0", false, " 86% of available width in use:", { { 0, 10, 38, 14, 24, 0 } } },
+        { 1, "0", "0", false, " 90% of available width in use:", { { 14, 0, 38, 14, 24, 0 } } },
+        { 2, "4x", "0", false, " 62% of available width in use:", { { 14, 10, 0, 14, 24, 0 } } },
+        { 3, "50", "50", true, " 136% of available width in use:", { { 14, 10, 38, 50, 24, 0 } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -145,8 +145,8 @@ TEST_F(PdfReportSheetTest, UncheckingARowZeroesItsWidth)
 
 TEST_F(PdfReportSheetTest, WidthsStayWithTheirFieldsWhateverTheStoredOrder)
 {
-    const FieldLayout order{{5, 4, 3, 2, 1, 0}};
-    const FieldLayout widths{{7, 24, 14, 38, 10, 14}};
+    const FieldLayout order { { 5, 4, 3, 2, 1, 0 } };
+    const FieldLayout widths { { 7, 24, 14, 38, 10, 14 } };
     ASSERT_GE(WriteBlock(SettingId::ExpenseFieldOrder, sizeof order, &order), 0);
     ASSERT_GE(WriteBlock(SettingId::ExpenseFieldWidths, sizeof widths, &widths), 0);
     open(Fields);
@@ -154,10 +154,10 @@ TEST_F(PdfReportSheetTest, WidthsStayWithTheirFieldsWhateverTheStoredOrder)
     EXPECT_EQ(list()->item(0, 1)->text(), QStringLiteral("7"));
     EXPECT_EQ(total(), QStringLiteral(" 107% of available width in use:"));
     close();
-    FieldLayout storedOrder{};
+    FieldLayout storedOrder {};
     ASSERT_GE(ReadBlock(SettingId::ExpenseFieldOrder, sizeof storedOrder, &storedOrder), 0);
     const FieldLayout stored = storedWidths();
-    const std::uint32_t expected[6] = {14, 10, 38, 14, 24, 7};
+    const std::uint32_t expected[6] = { 14, 10, 38, 14, 24, 7 };
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(storedOrder.column[i], std::uint32_t(i));
         EXPECT_EQ(stored.column[i], expected[i]) << "field " << i;
@@ -186,8 +186,8 @@ TEST_F(PdfReportSheetTest, PathsReadsAndWritesOnlyItsPath)
     QTest::keyClicks(path, QStringLiteral("/media/card/Report.PDF"));
     close();
     EXPECT_EQ(Text(SettingId::PDFOutputFilename), QStringLiteral("/media/card/Report.PDF"));
-    for (SettingId untouched : {SettingId::PDFDetailPages, SettingId::PDFBodyFont, SettingId::PDFHeaderFont,
-                                SettingId::PDFColorScheme, SettingId::ExpenseFieldWidths})
+    for (SettingId untouched : { SettingId::PDFDetailPages, SettingId::PDFBodyFont, SettingId::PDFHeaderFont,
+             SettingId::PDFColorScheme, SettingId::ExpenseFieldWidths })
         EXPECT_FALSE(Stored(untouched)) << int(untouched);
 }
 
@@ -201,9 +201,9 @@ TEST_F(PdfReportSheetTest, FontsListTheStandardFontsSortedAndStoreWhatIsTyped)
     QStringList items;
     for (int i = 0; i < body->count(); ++i)
         items.append(body->itemText(i));
-    EXPECT_EQ(items, (QStringList{"Courier", "Courier-Bold", "Courier-BoldOblique", "Courier-Oblique", "Helvetica",
-                                  "Helvetica-Bold", "Helvetica-BoldOblique", "Helvetica-Oblique", "Times-Bold",
-                                  "Times-BoldItalic", "Times-Italic", "Times-Roman"}));
+    EXPECT_EQ(items,
+        (QStringList { "Courier", "Courier-Bold", "Courier-BoldOblique", "Courier-Oblique", "Helvetica", "Helvetica-Bold",
+            "Helvetica-BoldOblique", "Helvetica-Oblique", "Times-Bold", "Times-BoldItalic", "Times-Italic", "Times-Roman" }));
     body->lineEdit()->clear();
     QTest::keyClicks(body->lineEdit(), QStringLiteral("times-roman"));
     headers->lineEdit()->clear();
@@ -222,14 +222,14 @@ TEST_F(PdfReportSheetTest, ASubmittedColourChangesOnlyItsSwatch)
         std::uint32_t expected;
     };
     const Case cases[] = {
-        {"lineMainSwatch", 0, "submitKey", 0x00302010},
-        {"lineAlternateSwatch", 1, "submitKey", 0x00302010},
-        {"titleTextSwatch", 2, "submitKey", 0x00302010},
-        {"mainTextSwatch", 3, "submitKey", 0x00302010},
-        {"alternateTextSwatch", 4, "submitKey", 0x00302010},
-        {"fillMainSwatch", 5, "submitKey", 0x00302010},
-        {"fillAlternateSwatch", 6, "submitKey", 0x00302010},
-        {"fillAlternateSwatch", 6, "cancelKey", 0x007A3609},
+        { "lineMainSwatch", 0, "submitKey", 0x00302010 },
+        { "lineAlternateSwatch", 1, "submitKey", 0x00302010 },
+        { "titleTextSwatch", 2, "submitKey", 0x00302010 },
+        { "mainTextSwatch", 3, "submitKey", 0x00302010 },
+        { "alternateTextSwatch", 4, "submitKey", 0x00302010 },
+        { "fillMainSwatch", 5, "submitKey", 0x00302010 },
+        { "fillAlternateSwatch", 6, "submitKey", 0x00302010 },
+        { "fillAlternateSwatch", 6, "cancelKey", 0x007A3609 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.swatch);
@@ -241,8 +241,8 @@ TEST_F(PdfReportSheetTest, ASubmittedColourChangesOnlyItsSwatch)
         QTimer::singleShot(0, [&c] {
             QWidget* picker = QApplication::activeModalWidget();
             ASSERT_NE(picker, nullptr);
-            const char* edits[] = {"redEdit", "greenEdit", "blueEdit"};
-            const char* typed[] = {"16", "32", "48"};
+            const char* edits[] = { "redEdit", "greenEdit", "blueEdit" };
+            const char* typed[] = { "16", "32", "48" };
             for (int i = 0; i < 3; ++i) {
                 auto* edit = picker->findChild<QLineEdit*>(QLatin1String(edits[i]));
                 edit->clear();
@@ -270,7 +270,7 @@ TEST_F(PdfReportSheetTest, FontsAndPathsScrollOnlyWhenTheWindowIsTooShort)
         int height;
         bool scrolls;
     };
-    const Case cases[] = {{Fonts, 800, false}, {Fonts, 150, true}, {Paths, 800, false}};
+    const Case cases[] = { { Fonts, 800, false }, { Fonts, 150, true }, { Paths, 800, false } };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.page << " at " << c.height);
         SettingsSheet& sheet = open(c.page);

@@ -1,5 +1,5 @@
-#include "settings/gui/SettingsPage.h"
 #include "settings/gui/SettingsSheet.h"
+#include "settings/gui/SettingsPage.h"
 
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"
@@ -37,8 +37,8 @@ protected:
     std::vector<SettingsSheet::PageEntry> entries(QStringList& log)
     {
         std::vector<SettingsSheet::PageEntry> pages;
-        for (const char* name : {"first", "second", "third"})
-            pages.push_back({QLatin1String(name), {}, [&log, name] { return new CountingPage(log, QLatin1String(name)); }});
+        for (const char* name : { "first", "second", "third" })
+            pages.push_back({ QLatin1String(name), {}, [&log, name] { return new CountingPage(log, QLatin1String(name)); } });
         return pages;
     }
 };
@@ -49,13 +49,13 @@ TEST_F(SettingsSheetTest, PagesAreMadeWhenShownAndSaveInTabOrderOnClose)
     SettingsSheet sheet(nullptr, entries(log), 2);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Fendrix Settings"));
     EXPECT_EQ(sheet.tabs()->currentIndex(), 2);
-    EXPECT_EQ(log, (QStringList{"load third", "activated third"}));
+    EXPECT_EQ(log, (QStringList { "load third", "activated third" }));
     sheet.tabs()->setCurrentIndex(0);
     sheet.tabs()->setCurrentIndex(2);
     EXPECT_EQ(sheet.pageAt(1), nullptr) << "a page never shown is never made";
     log.clear();
     QTest::mouseClick(sheet.findChild<QPushButton*>(QStringLiteral("doneKey")), Qt::LeftButton);
-    EXPECT_EQ(log, (QStringList{"save first", "save third"}));
+    EXPECT_EQ(log, (QStringList { "save first", "save third" }));
     EXPECT_EQ(sheet.result(), QDialog::Accepted);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/gui/SettingsSheet.h"
 #include "settings/SettingsStore.h"
+#include "settings/gui/SettingsSheet.h"
 
 #include "tests/fixtures/TempEnvironment.h"
 #include "tests/fixtures/TestApplication.h"

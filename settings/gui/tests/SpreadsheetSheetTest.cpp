@@ -1,5 +1,5 @@
-#include "settings/gui/tests/ReportSheetTest.h"
 #include "settings/gui/SpreadsheetSheet.h"
+#include "settings/gui/tests/ReportSheetTest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +19,7 @@ protected:
 TEST_F(SpreadsheetSheetTest, HasItsThreePagesAndStartsAtTheFirst)
 {
     SettingsSheet& sheet = open();
-    EXPECT_EQ(captions(), (QStringList{"Summary", "Details", "Paths"}));
+    EXPECT_EQ(captions(), (QStringList { "Summary", "Details", "Paths" }));
     EXPECT_EQ(sheet.tabs()->currentIndex(), 0);
 }
 
@@ -27,12 +27,12 @@ TEST_F(SpreadsheetSheetTest, SummaryHeaderShowsTheFreshSettingsAndStoresOneOrZer
 {
     open();
     expectCheckBoxesTurnOver({
-        {"nameCheckBox", "Name", SettingId::XLSXSummaryShowName, true},
-        {"companyNameCheckBox", "Company Name", SettingId::XLSXSummaryShowCompanyName, true},
-        {"addressCheckBox", "Address", SettingId::XLSXSummaryShowAddress, true},
-        {"emailAddressCheckBox", "Email Address", SettingId::XLSXSummaryShowEmailAddress, true},
-        {"employeeIdCheckBox", "Employee ID", SettingId::XLSXSummaryShowEmployeeID, false},
-        {"phoneCheckBox", "Phone", SettingId::XLSXSummaryShowPhone, false},
+        { "nameCheckBox", "Name", SettingId::XLSXSummaryShowName, true },
+        { "companyNameCheckBox", "Company Name", SettingId::XLSXSummaryShowCompanyName, true },
+        { "addressCheckBox", "Address", SettingId::XLSXSummaryShowAddress, true },
+        { "emailAddressCheckBox", "Email Address", SettingId::XLSXSummaryShowEmailAddress, true },
+        { "employeeIdCheckBox", "Employee ID", SettingId::XLSXSummaryShowEmployeeID, false },
+        { "phoneCheckBox", "Phone", SettingId::XLSXSummaryShowPhone, false },
     });
 }
 
@@ -44,16 +44,16 @@ TEST_F(SpreadsheetSheetTest, SummaryStyleShowsAndStoresTabularAndPivot)
         bool tabularShown;
         int pivotShown;
         const char* clicked; // the radio button tapped, if any
-        int chosen;          // the pivot chosen, if any
+        int chosen; // the pivot chosen, if any
         std::uint32_t tabularStored;
         std::uint32_t pivotStored;
     };
     const Case cases[] = {
-        {1, 0, true, 0, nullptr, -1, 1, 0},
-        {0, 1, false, 1, nullptr, -1, 0, 1},
-        {7, 1, true, 1, "defaultStyleRadioButton", 0, 0, 0},
-        {0, 0, false, 0, "tabularStyleRadioButton", 1, 1, 1},
-        {1, 5, true, 0, nullptr, -1, 1, 0},
+        { 1, 0, true, 0, nullptr, -1, 1, 0 },
+        { 0, 1, false, 1, nullptr, -1, 0, 1 },
+        { 7, 1, true, 1, "defaultStyleRadioButton", 0, 0, 0 },
+        { 0, 0, false, 0, "tabularStyleRadioButton", 1, 1, 1 },
+        { 1, 5, true, 0, nullptr, -1, 1, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.tabular << " " << c.pivot);
@@ -125,11 +125,11 @@ TEST_F(SpreadsheetSheetTest, PathIsStoredForTheDataAndTheChartsGoBesideIt)
     };
     const QString docs = documentsFolder();
     const Case cases[] = {
-        {"/media/card/Report.XLSX", "/media/card/Report.XLSX", "/media/card/ExpenseChart.XLSX"},
-        {"/media/card/", "/media/card/", "/media/card/ExpenseChart.XLSX"},
-        {"Report.XLSX", "Report.XLSX", "ExpenseChart.XLSX"},
+        { "/media/card/Report.XLSX", "/media/card/Report.XLSX", "/media/card/ExpenseChart.XLSX" },
+        { "/media/card/", "/media/card/", "/media/card/ExpenseChart.XLSX" },
+        { "Report.XLSX", "Report.XLSX", "ExpenseChart.XLSX" },
         // Both stored empty, both read back as their defaults.
-        {"", docs + "/ExpenseData.XLSX", docs + "/ExpenseChart.XLSX"},
+        { "", docs + "/ExpenseData.XLSX", docs + "/ExpenseChart.XLSX" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

@@ -3,11 +3,11 @@
 // the defaults and the user's settings are never touched.
 // Usage: fdx_settings_screenshots [folder]
 
+#include "settings/SettingsTable.h"
 #include "settings/gui/ColorPicker.h"
 #include "settings/gui/MainSettingsSheet.h"
 #include "settings/gui/PdfReportSheet.h"
 #include "settings/gui/SettingsSheet.h"
-#include "settings/SettingsTable.h"
 #include "settings/gui/SpreadsheetSheet.h"
 
 #include <QApplication>
@@ -31,14 +31,12 @@ struct Sheet {
     int count;
 };
 const Sheet kSheets[] = {
-    {"main",
-     [](QWidget* parent) { return fdx::MakeMainSettingsSheet(parent, fdx::kCompanyPosition); },
-     {"company", "personal", "home-currency", "exchange-rates", "image-source", "field1-list", "field2-list"},
-     7},
-    {"pdf", fdx::MakePdfReportSheet, {"header", "fields", "details", "colors", "fonts", "paths"}, 6},
-    {"spreadsheet", fdx::MakeSpreadsheetSheet, {"summary", "details", "paths"}, 3},
+    { "main", [](QWidget* parent) { return fdx::MakeMainSettingsSheet(parent, fdx::kCompanyPosition); },
+        { "company", "personal", "home-currency", "exchange-rates", "image-source", "field1-list", "field2-list" }, 7 },
+    { "pdf", fdx::MakePdfReportSheet, { "header", "fields", "details", "colors", "fonts", "paths" }, 6 },
+    { "spreadsheet", fdx::MakeSpreadsheetSheet, { "summary", "details", "paths" }, 3 },
 };
-constexpr QSize kSizes[] = {{480, 800}, {1280, 800}};
+constexpr QSize kSizes[] = { { 480, 800 }, { 1280, 800 } };
 
 bool Save(QWidget& widget, const QString& folder, const QString& name, const QSize& size)
 {
@@ -61,7 +59,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 1;
-    for (const char* variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"})
+    for (const char* variable : { "HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME" })
         qputenv(variable, home.path().toUtf8());
     QDir(home.path()).mkpath(QStringLiteral("Documents"));
     QApplication app(argc, argv);
@@ -75,7 +73,8 @@ int main(int argc, char** argv)
             for (int position = 0; position < sheet.count; ++position) {
                 std::unique_ptr<fdx::SettingsSheet> shown = sheet.make(nullptr);
                 shown->tabs()->setCurrentIndex(position);
-                const QString name = QStringLiteral("%1-%2").arg(QLatin1String(sheet.prefix), QLatin1String(sheet.pages[position]));
+                const QString name
+                    = QStringLiteral("%1-%2").arg(QLatin1String(sheet.prefix), QLatin1String(sheet.pages[position]));
                 failures += Save(*shown, folder, name, size) ? 0 : 1;
             }
         }
