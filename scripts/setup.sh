@@ -7,7 +7,7 @@ FDX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # tests (qpdf, poppler, unzip, openpyxl) and the libraries the benchmarks compare against
 # are never linked into the program.
 FDX_PACKAGES=(
-  cmake ninja-build g++ pkgconf
+  cmake ninja-build g++ pkgconf clang-format
   qt6-base-dev libsqlite3-dev libturbojpeg0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
