@@ -59,14 +59,16 @@ void SaveBackupCommand(QWidget* window)
 {
     const QString path = AskBackupSavePath(window);
     ExportProgressDialog progress(window, QObject::tr("Saving backup…"));
-    SaveBackup(path, &progress);
+    // SaveBackup tells the user how it ended; the menu command has nothing to add.
+    (void)SaveBackup(path, &progress);
 }
 
 void RestoreBackupCommand(ExpenseList& list, QWidget* window)
 {
     const QString path = AskBackupOpenPath(window);
     ExportProgressDialog progress(window, QObject::tr("Restoring backup…"));
-    RestoreBackup(path, list, &progress);
+    // RestoreBackup tells the user how it ended and refreshes the list either way.
+    (void)RestoreBackup(path, list, &progress);
 }
 
 } // namespace fdx

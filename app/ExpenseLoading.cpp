@@ -21,7 +21,8 @@ QString CodeText(HRESULT hr)
 QString DescribeLoadFailure(HRESULT loaded)
 {
     QString folder;
-    GetAppFolderPattern(AppFolderKind::Data, false, folder);
+    // Only names the folder in the message; an empty name still leaves the code to read.
+    (void)GetAppFolderPattern(AppFolderKind::Data, false, folder);
     QStringList paths;
     const HRESULT listed = EnumerateRecordFiles(paths);
     if (FAILED(listed))

@@ -11,6 +11,6 @@ namespace fdx {
 // with the list's own criteria. Touches no widget, so it may run on a worker thread while the
 // splash is painted. A failure comes with one line in `failure` saying why, naming the record
 // file that could not be read where there is one.
-HRESULT LoadExpenses(ExpenseCollection& collection, ExpenseList& list, QString& failure);
+[[nodiscard]] HRESULT LoadExpenses(ExpenseCollection& collection, ExpenseList& list, QString& failure);
 
 } // namespace fdx

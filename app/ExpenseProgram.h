@@ -41,7 +41,7 @@ public:
     // The guard first, so that a second start shows nothing; then the splash, the expenses
     // loaded on a worker thread while the splash stays painted, the main window made and
     // shown. Fails with one line in `failure` saying why.
-    HRESULT start(StartOutcome& outcome, QString& failure);
+    [[nodiscard]] HRESULT start(StartOutcome& outcome, QString& failure);
 
     // Closes the window the normal way and ends the event loop; asked for while the expenses
     // load, it lets start() end without making the window.
@@ -52,7 +52,7 @@ public:
     const ExpenseList& list() const { return m_list; }
 
 private:
-    HRESULT loadExpenses(QString& failure);
+    [[nodiscard]] HRESULT loadExpenses(QString& failure);
     bool raiseWindow();
 
     StartupOptions m_options;

@@ -56,7 +56,7 @@ public:
     // taken over), HandedOver when the running instance raised its window. Fails, with the
     // reason in `failure`, when the lock cannot be made at all or when the running instance
     // showed no window in any attempt. Sleeps only while another instance holds the lock.
-    HRESULT acquire(GuardOutcome& outcome, QString& failure);
+    [[nodiscard]] HRESULT acquire(GuardOutcome& outcome, QString& failure);
 
     void setRaiseHandler(RaiseHandler handler) { m_raise = std::move(handler); }
     const InstanceAddress& address() const { return m_address; }

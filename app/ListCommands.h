@@ -43,7 +43,7 @@ class ListCommands : public QObject {
 public:
     ListCommands(ExpenseList& list, ExpenseListModel& model, ExpenseListView& view, QWidget* window);
 
-    HRESULT OpenExpenseInEditor(int row);
+    [[nodiscard]] HRESULT OpenExpenseInEditor(int row);
     void HideSelectedExpenses();
     void OnItemDelete();
     void ShowNewExpense();
@@ -60,13 +60,13 @@ signals:
 protected:
     // Runs the editor while the manager links it to the list. The editor is another module's
     // modal dialog; tests replace it here to see what it was given.
-    virtual HRESULT editExpense(EditorContext& context, ExpenseRecord& record);
+    [[nodiscard]] virtual HRESULT editExpense(EditorContext& context, ExpenseRecord& record);
 
 private:
-    HRESULT runEditor(EditorContext& context, ExpenseRecord& record);
+    [[nodiscard]] HRESULT runEditor(EditorContext& context, ExpenseRecord& record);
     // Runs the editor on a listed record and sorts the list again when the record changed;
     // resorted says whether the rows may have moved.
-    HRESULT editListed(EditorContext& context, ExpenseRecord& record, bool& resorted);
+    [[nodiscard]] HRESULT editListed(EditorContext& context, ExpenseRecord& record, bool& resorted);
     void openContextMenu(const QPoint& globalPos);
     // Selects `row`, or the last row when it lies beyond the end, after rows went away.
     void selectAfterRemoval(int row);

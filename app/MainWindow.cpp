@@ -166,7 +166,8 @@ void MainWindow::runCommand(int command)
         ShowAboutDialog(this);
         break;
     case kCmdSettings:
-        ShowMainSettingsSheet(this, kCompanyPosition);
+        // The sheet tells the user when it cannot open; nothing else depends on it here.
+        (void)ShowMainSettingsSheet(this, kCompanyPosition);
         break;
     case kCmdSaveBackup:
         if (m_exports->ConfirmLargeExport())

@@ -58,12 +58,12 @@ SortFilterCommands::SortFilterCommands(ExpenseList& list)
 void SortFilterCommands::SetSort(std::uint32_t criterion, bool ascending)
 {
     m_list.ascending = ascending;
-    m_list.SortList();
+    (void)m_list.SortList();
     m_orderPosition = ascending ? kAscendingPosition : kDescendingPosition;
     if (criterion < kSortByMerchant || criterion > kSortByAmount)
         return;
     m_list.sortCriterion = criterion;
-    m_list.SortList();
+    (void)m_list.SortList();
     m_sortPosition = SortPositionOf(criterion);
     m_savedSort = criterion;
     m_savedAscending = ascending;
@@ -76,8 +76,8 @@ void SortFilterCommands::SetFilter(std::uint32_t criterion)
     if (position < 0)
         return;
     m_list.filterCriterion = criterion;
-    m_list.RebuildList();
-    m_list.SortList();
+    (void)m_list.RebuildList();
+    (void)m_list.SortList();
     m_filterPosition = position;
 }
 
@@ -93,11 +93,13 @@ void SortFilterCommands::ApplyStoredCriteria()
         SetFilter(filter);
 }
 
+// Runs while the window closes: a criterion that cannot be stored leaves the one stored
+// before, which is what the next start shows; there is no window left to tell.
 void SortFilterCommands::WriteBackCriteria() const
 {
-    WriteNumber(SettingId::SortCriteriaDefault, m_savedSort);
-    WriteNumber(SettingId::SortCriteriaAscending, m_savedAscending ? 1 : 0);
-    WriteNumber(SettingId::FilterCriteriaDefault, m_savedFilter);
+    (void)WriteNumber(SettingId::SortCriteriaDefault, m_savedSort);
+    (void)WriteNumber(SettingId::SortCriteriaAscending, m_savedAscending ? 1 : 0);
+    (void)WriteNumber(SettingId::FilterCriteriaDefault, m_savedFilter);
 }
 
 bool SortFilterCommands::RunCommand(int command)

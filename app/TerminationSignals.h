@@ -19,7 +19,7 @@ public:
     // Puts the previous handlers back.
     ~TerminationSignals() override;
 
-    HRESULT install();
+    [[nodiscard]] HRESULT install();
 
 signals:
     void terminationRequested();

@@ -28,6 +28,6 @@ struct BackupEntry {
 // than 260 bytes, and its stored data. The whole archive is checked before anything is
 // extracted, so a malformed or hostile archive fails with E_INVALID_BACKUP and nothing is
 // written; a failing read gives E_FAIL.
-HRESULT ReadBackupEntries(QFile& archive, std::vector<BackupEntry>& entries);
+[[nodiscard]] HRESULT ReadBackupEntries(QFile& archive, std::vector<BackupEntry>& entries);
 
 } // namespace fdx

@@ -18,6 +18,6 @@ namespace fdx {
 // E_INVALID_BACKUP (BackupEntries.h) before anything is written. Any failure, an empty path
 // included, is shown to the user as kRestoreBackupFailedText. Progress, when given, is told
 // after each extracted entry.
-HRESULT RestoreBackup(QStringView archivePath, ExpenseList& list, Progress* progress = nullptr);
+[[nodiscard]] HRESULT RestoreBackup(QStringView archivePath, ExpenseList& list, Progress* progress = nullptr);
 
 } // namespace fdx

@@ -12,6 +12,6 @@ namespace fdx {
 // The archive replaces what stood at the path only once it is complete. An empty data folder
 // succeeds and creates no file. Any failure, an empty path included, is shown to the user as
 // kSaveBackupFailedText. Progress, when given, is told after each entry.
-HRESULT SaveBackup(QStringView archivePath, Progress* progress = nullptr);
+[[nodiscard]] HRESULT SaveBackup(QStringView archivePath, Progress* progress = nullptr);
 
 } // namespace fdx

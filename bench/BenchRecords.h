@@ -3,12 +3,24 @@
 #include "core/ExpenseRecord.h"
 #include "core/RecordFile.h"
 #include "platform/Guid.h"
+#include "platform/HResult.h"
 
 #include <QString>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace fdx::bench {
+
+// A benchmark whose set-up or work fails would time nothing worth a figure: it stops the run.
+inline void Require(HRESULT hr, const char* what)
+{
+    if (FAILED(hr)) {
+        std::fprintf(stderr, "benchmark: %s failed (0x%08X)\n", what, static_cast<unsigned>(hr));
+        std::exit(EXIT_FAILURE);
+    }
+}
 
 // A record with its header and a fresh id, for a benchmark to fill in and write.
 inline ExpenseRecord NewBenchRecord()
@@ -16,7 +28,7 @@ inline ExpenseRecord NewBenchRecord()
     ExpenseRecord record = ZeroedRecord();
     std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
     record.headerSize = kRecordHeaderSize;
-    CreateGuid(record.id);
+    Require(CreateGuid(record.id), "CreateGuid");
     return record;
 }
 
@@ -30,7 +42,7 @@ inline void WriteListRecords(int count)
         record.date = SystemTime { std::uint16_t(2020 + i % 7), std::uint16_t(1 + i % 12), 0, std::uint16_t(1 + i % 28) };
         record.amountWhole = (i * 31) % 5000;
         record.amountHundredths = i % 100;
-        WriteExpenseRecord(record);
+        Require(WriteExpenseRecord(record), "WriteExpenseRecord");
     }
 }
 

@@ -29,7 +29,7 @@ const QStringList& DataFolderOf(int records)
         home = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", home->path().toUtf8());
         bench::WriteListRecords(records);
-        EnumerateRecordFiles(paths[records]);
+        bench::Require(EnumerateRecordFiles(paths[records]), "EnumerateRecordFiles");
     }
     qputenv("XDG_DATA_HOME", home->path().toUtf8());
     return paths[records];
@@ -74,8 +74,8 @@ void BM_LoadedCollectionMemory(benchmark::State& state)
         const std::size_t before = mallinfo2().uordblks;
         ExpenseCollection collection;
         ExpenseList list(collection);
-        collection.LoadAllRecords();
-        list.RebuildList();
+        bench::Require(collection.LoadAllRecords(), "LoadAllRecords");
+        bench::Require(list.RebuildList(), "RebuildList");
         bytes = static_cast<double>(mallinfo2().uordblks - before);
     }
     state.counters["bytes"] = bytes;
@@ -89,8 +89,8 @@ public:
         DataFolderOf(100000);
         m_collection = std::make_unique<ExpenseCollection>();
         m_list = std::make_unique<ExpenseList>(*m_collection);
-        m_collection->LoadAllRecords();
-        m_list->RebuildList();
+        bench::Require(m_collection->LoadAllRecords(), "LoadAllRecords");
+        bench::Require(m_list->RebuildList(), "RebuildList");
     }
     void TearDown(const benchmark::State&) override
     {
@@ -108,7 +108,7 @@ BENCHMARK_DEFINE_F(LoadedList, SortList)(benchmark::State& state)
     m_list->sortCriterion = static_cast<std::uint32_t>(state.range(0));
     for (auto _ : state) {
         m_list->ascending = !m_list->ascending;
-        m_list->SortList();
+        bench::Require(m_list->SortList(), "SortList");
     }
 }
 
@@ -117,10 +117,10 @@ BENCHMARK_DEFINE_F(LoadedList, FilterList)(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         m_list->filterCriterion = kFilterAll;
-        m_list->RebuildList();
+        bench::Require(m_list->RebuildList(), "RebuildList");
         m_list->filterCriterion = static_cast<std::uint32_t>(state.range(0));
         state.ResumeTiming();
-        m_list->FilterList();
+        bench::Require(m_list->FilterList(), "FilterList");
     }
 }
 

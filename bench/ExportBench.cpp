@@ -78,13 +78,14 @@ const Home& HomeOf(int records, int receiptBytes)
             record.amountWhole = (i * 37) % 900;
             record.amountHundredths = i % 100;
             if (receipt.isEmpty())
-                WriteExpenseRecord(record);
+                bench::Require(WriteExpenseRecord(record), "WriteExpenseRecord");
             else
-                WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
-                    static_cast<std::uint32_t>(receipt.size()));
+                bench::Require(WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
+                                   static_cast<std::uint32_t>(receipt.size())),
+                    "WriteRecordWithImage");
         }
         QString pattern;
-        GetAppFolderPattern(AppFolderKind::Data, false, pattern);
+        bench::Require(GetAppFolderPattern(AppFolderKind::Data, false, pattern), "GetAppFolderPattern");
         home.dataFolder = pattern;
     }
     qputenv("XDG_DATA_HOME", home.dir->path().toUtf8());
@@ -101,8 +102,8 @@ std::unique_ptr<Loaded> LoadList(int records, int receiptBytes)
 {
     HomeOf(records, receiptBytes);
     auto loaded = std::make_unique<Loaded>();
-    loaded->collection.LoadAllRecords();
-    loaded->list.RebuildList();
+    bench::Require(loaded->collection.LoadAllRecords(), "LoadAllRecords");
+    bench::Require(loaded->list.RebuildList(), "RebuildList");
     return loaded;
 }
 
@@ -165,7 +166,7 @@ void BM_PdfSummaryLibharu(benchmark::State& state)
             const float y = 700.0f - float(row % 30) * 20.0f;
             AmountText amount;
             JoinAmount(amount, record->amountWhole, record->amountHundredths);
-            FormatCurrencyText(amount);
+            bench::Require(FormatCurrencyText(amount), "FormatCurrencyText");
             const QByteArray cells[] = { QByteArray::number(record->date.month) + '/' + QByteArray::number(record->date.day),
                 amount.text.toLatin1(), RecordText(record->vendor).toLatin1(), RecordText(record->field1).toLatin1(),
                 RecordText(record->field2).toLatin1(), QByteArray(" ") };

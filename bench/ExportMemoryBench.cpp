@@ -45,8 +45,9 @@ void WriteRecords(int count, const QByteArray& receipt)
         SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg(i));
         record.date = SystemTime { 2026, 12, 0, 1 };
         record.amountWhole = i;
-        WriteRecordWithImage(
-            record, reinterpret_cast<const std::uint8_t*>(receipt.constData()), static_cast<std::uint32_t>(receipt.size()));
+        bench::Require(WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
+                           static_cast<std::uint32_t>(receipt.size())),
+            "WriteRecordWithImage");
     }
 }
 
@@ -57,8 +58,8 @@ long PeakOfChild(bool pdf, const QString& output)
     if (child == 0) {
         ExpenseCollection collection;
         ExpenseList list(collection);
-        collection.LoadAllRecords();
-        list.RebuildList();
+        bench::Require(collection.LoadAllRecords(), "LoadAllRecords");
+        bench::Require(list.RebuildList(), "RebuildList");
         bool shown = false;
         HRESULT hr = E_FAIL;
         if (pdf) {
@@ -90,7 +91,7 @@ int main(int argc, char** argv)
             QTemporaryDir home;
             qputenv("XDG_DATA_HOME", home.path().toUtf8());
             qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
-            WriteNumber(SettingId::PDFDetailPages, 1);
+            bench::Require(WriteNumber(SettingId::PDFDetailPages, 1), "WriteNumber");
             WriteRecords(counts[i], receipt);
             peaks[i] = PeakOfChild(pdf, home.path() + (pdf ? QStringLiteral("/r.pdf") : QStringLiteral("/r.xlsx")));
         }

@@ -90,7 +90,8 @@ int RunAdd(const QStringList& words)
     QString path;
     ExpenseRecord record = ZeroedRecord();
     if (FAILED(CreateExpenseRecord(id)) || FAILED(RecordPathFor(id, path)) || FAILED(ReadExpenseRecord(path, record))) {
-        FailUnableToSave();
+        // The command ends with its exit status; the message is what the user reads.
+        (void)FailUnableToSave();
         return kExitFailure;
     }
     SetExpenseTexts(record, line.value(QStringLiteral("vendor")).value_or(QString()),

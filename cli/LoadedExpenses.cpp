@@ -23,7 +23,8 @@ HRESULT LoadedExpenses::load(const ListCriteria& criteria)
     const HRESULT loaded = collection.LoadAllRecords();
     if (FAILED(loaded)) {
         QString folder;
-        GetAppFolderPattern(AppFolderKind::Data, false, folder);
+        // Only names the folder in the message; an empty name still leaves the code to read.
+        (void)GetAppFolderPattern(AppFolderKind::Data, false, folder);
         std::fprintf(stderr, "fendrix-cli: the expenses in %s could not be read (0x%08X)\n", qPrintable(folder),
             static_cast<unsigned>(loaded));
         return loaded;

@@ -19,7 +19,7 @@ struct ListCriteria {
 class LoadedExpenses {
 public:
     // Reports a failed load on standard error itself.
-    HRESULT load(const ListCriteria& criteria = {});
+    [[nodiscard]] HRESULT load(const ListCriteria& criteria = {});
 
     ExpenseCollection collection;
     ExpenseList list { collection };

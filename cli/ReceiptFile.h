@@ -15,9 +15,9 @@ namespace fdx::cli {
 class ReceiptFile {
 public:
     // Shows the reason of a failure itself.
-    HRESULT load(const QString& path);
+    [[nodiscard]] HRESULT load(const QString& path);
     bool isLoaded() const { return m_bytes != nullptr; }
-    HRESULT storeInto(const ExpenseId& id) const;
+    [[nodiscard]] HRESULT storeInto(const ExpenseId& id) const;
 
 private:
     MallocBlock m_bytes;

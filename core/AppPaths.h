@@ -17,17 +17,17 @@ enum class AppFolderKind : int { Temp = 0, Data = 1 };
 // Which export path setting GetExportFolder takes its folder from.
 enum class ExportKind : int { ChartWorkbook = 2, DataWorkbook = 3 };
 
-HRESULT GetProgramFolder(QString& folder);
+[[nodiscard]] HRESULT GetProgramFolder(QString& folder);
 // The program folder + "/Temp/" or "/Data/", followed by "*" when asked; creates nothing.
-HRESULT GetAppFolderPattern(AppFolderKind kind, bool wildcard, QString& pattern);
+[[nodiscard]] HRESULT GetAppFolderPattern(AppFolderKind kind, bool wildcard, QString& pattern);
 // The program folder + "/Temp/" or "/Data/" + name; creates that folder.
-HRESULT MakeAppFilePath(AppFolderKind kind, QStringView name, QString& path);
+[[nodiscard]] HRESULT MakeAppFilePath(AppFolderKind kind, QStringView name, QString& path);
 // folder + "/" (unless it ends in one) + name; creates the folder.
-HRESULT MakeFilePathIn(QStringView folder, QStringView name, QString& path);
+[[nodiscard]] HRESULT MakeFilePathIn(QStringView folder, QStringView name, QString& path);
 // The folder of the chart or data workbook path setting, followed by "/"; creates it.
-HRESULT GetExportFolder(ExportKind kind, QString& folder);
+[[nodiscard]] HRESULT GetExportFolder(ExportKind kind, QString& folder);
 // The characters after the last "/", or the whole path without one.
-HRESULT GetFileNamePart(QStringView path, QString& name);
+[[nodiscard]] HRESULT GetFileNamePart(QStringView path, QString& name);
 // The path cut at its last "/"; unchanged without one.
 QString GetFolderPart(QStringView path);
 

@@ -20,11 +20,11 @@ public:
     // inside its header is skipped with a line on standard error; any other failing read
     // ends the load with its result, keeping the records read before it. A record whose date
     // is no day of the calendar is loaded, with a line on standard error naming its file.
-    HRESULT LoadAllRecords();
+    [[nodiscard]] HRESULT LoadAllRecords();
 
-    HRESULT AppendRecordCopy(const ExpenseRecord& record);
-    HRESULT FindRecordById(const ExpenseId& id, ExpenseRecord*& record) const;
-    HRESULT RemoveRecordById(const ExpenseId& id);
+    [[nodiscard]] HRESULT AppendRecordCopy(const ExpenseRecord& record);
+    [[nodiscard]] HRESULT FindRecordById(const ExpenseId& id, ExpenseRecord*& record) const;
+    [[nodiscard]] HRESULT RemoveRecordById(const ExpenseId& id);
     ExpenseRecord* RecordAtIndex(std::uint32_t index) const;
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_records.size()); }
 

@@ -31,20 +31,20 @@ public:
     {
     }
 
-    HRESULT RebuildList();
-    HRESULT SortList();
+    [[nodiscard]] HRESULT RebuildList();
+    [[nodiscard]] HRESULT SortList();
     // A record whose date is no day of the calendar passes no date filter; "All" shows it.
-    HRESULT FilterList();
-    HRESULT RemoveListEntry(std::uint32_t position);
+    [[nodiscard]] HRESULT FilterList();
+    [[nodiscard]] HRESULT RemoveListEntry(std::uint32_t position);
     // Lists one more record of the collection at the end, unsorted and unfiltered.
-    HRESULT AppendEntry(ExpenseRecord* record);
+    [[nodiscard]] HRESULT AppendEntry(ExpenseRecord* record);
 
     // "Total: " and the sum of the listed amounts in the currency format.
-    HRESULT TotalText(QString& text) const;
+    [[nodiscard]] HRESULT TotalText(QString& text) const;
     // Sums of the listed amounts, added exactly in hundredths.
     double SumAmounts() const;
     // Only the records of month index + 1; fails when a listed record has no valid month.
-    HRESULT SumAmountsForMonth(std::uint32_t monthIndex, double& sum) const;
+    [[nodiscard]] HRESULT SumAmountsForMonth(std::uint32_t monthIndex, double& sum) const;
 
     ExpenseCollection& collection() const { return m_collection; }
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_entries.size()); }

@@ -19,33 +19,33 @@ enum RecordFormatVersion : int { kRecordVersion1 = 1, kRecordVersion2 = 2 };
 inline constexpr std::uint32_t kMaxStoredReceiptBytes = 64 * 1024 * 1024;
 inline constexpr HRESULT E_RECORD_DAMAGED = static_cast<HRESULT>(0x80070570u); // ERROR_FILE_CORRUPT
 
-HRESULT DetectRecordVersion(const QString& path, RecordFormatVersion& version);
+[[nodiscard]] HRESULT DetectRecordVersion(const QString& path, RecordFormatVersion& version);
 
 // Fills `record` (passed zeroed) from the file's header. A file that ends inside its header
 // fails with E_RECORD_TRUNCATED and leaves the record as it was.
-HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record);
+[[nodiscard]] HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record);
 
 ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderSize]);
 
 // Writes the record file of record.id, keeping the receipt the file already holds; the
 // record's length word is set to that receipt's length. Fails, changing nothing, when that
 // receipt cannot be read (a damaged one included).
-HRESULT WriteExpenseRecord(ExpenseRecord& record);
+[[nodiscard]] HRESULT WriteExpenseRecord(ExpenseRecord& record);
 
 // A new fdx_malloc buffer (for a MallocBlock) with the receipt of the record file of `id`. Fails
 // with a null buffer and length 0 when there is none, and with E_RECORD_DAMAGED when it is
 // longer than kMaxStoredReceiptBytes.
-HRESULT ReadJPEGFromCache(const ExpenseId& id, std::uint8_t*& bytes, std::uint32_t& length);
+[[nodiscard]] HRESULT ReadJPEGFromCache(const ExpenseId& id, std::uint8_t*& bytes, std::uint32_t& length);
 
 // Fails with E_RECORD_DAMAGED as ReadJPEGFromCache does.
-HRESULT GetReceiptImageSize(const ExpenseId& id, std::uint32_t& length);
+[[nodiscard]] HRESULT GetReceiptImageSize(const ExpenseId& id, std::uint32_t& length);
 
 // Rewrites the record file of `id` with its current header and this receipt; length 0
 // leaves it without one. A receipt above kMaxStoredReceiptBytes fails with E_INVALIDARG.
-HRESULT ReplaceReceiptImage(const ExpenseId& id, const std::uint8_t* bytes, std::uint32_t length);
+[[nodiscard]] HRESULT ReplaceReceiptImage(const ExpenseId& id, const std::uint8_t* bytes, std::uint32_t length);
 
 // Writes `record` as header, its length word set to `length`, followed by the bytes; limited
 // as ReplaceReceiptImage is.
-HRESULT WriteRecordWithImage(ExpenseRecord& record, const std::uint8_t* bytes, std::uint32_t length);
+[[nodiscard]] HRESULT WriteRecordWithImage(ExpenseRecord& record, const std::uint8_t* bytes, std::uint32_t length);
 
 } // namespace fdx

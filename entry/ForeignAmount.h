@@ -17,7 +17,7 @@ using ConfigureRate = std::function<HRESULT(QStringView currency)>;
 // Converts the typed amount of the foreign currency into the home currency with the stored
 // rate, after the user has seen and accepted the conversion. Questions and messages go
 // through the current prompt; the amount is set only on success.
-HRESULT ConvertForeignAmount(
+[[nodiscard]] HRESULT ConvertForeignAmount(
     QStringView foreign, QStringView home, QStringView typed, const ConfigureRate& configure, MoneyAmount& amount);
 
 } // namespace fdx

@@ -56,7 +56,7 @@ HRESULT SaveExpense(ExpenseRecord& record)
     const HRESULT stored = WriteExpenseRecord(record);
     // The write's own code travels back; the user is told only that the expense was not saved.
     if (FAILED(stored))
-        FailUnableToSave();
+        (void)FailUnableToSave();
     return stored;
 }
 

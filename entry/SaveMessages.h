@@ -19,7 +19,7 @@ inline constexpr char16_t kFailedTitle[] = u"Failed";
 inline constexpr char16_t kErrorTitle[] = u"Error";
 
 // Each tells the user why the expense is not saved and returns E_FAIL.
-HRESULT FailInvalidAmount();
-HRESULT FailUnableToSave();
+[[nodiscard]] HRESULT FailInvalidAmount();
+[[nodiscard]] HRESULT FailUnableToSave();
 
 } // namespace fdx

@@ -26,26 +26,26 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    HRESULT OpenOutputFile(QStringView path);
+    [[nodiscard]] HRESULT OpenOutputFile(QStringView path);
     // Writes to a device that stays owned by the caller and open after closing.
-    HRESULT OpenOutputDevice(QIODevice* device);
+    [[nodiscard]] HRESULT OpenOutputDevice(QIODevice* device);
 
     bool isOpen() const { return m_file || m_device; }
     std::uint64_t position() const { return m_position; }
 
     // One write of every byte; fails when nothing is open or the write is short.
-    HRESULT WriteBytes(const void* data, std::size_t length);
+    [[nodiscard]] HRESULT WriteBytes(const void* data, std::size_t length);
     // The code units as little-endian bytes, without terminator or byte-order mark.
-    HRESULT WriteWideText(QStringView text);
+    [[nodiscard]] HRESULT WriteWideText(QStringView text);
 
     // Puts the file in place. Closing twice, or with nothing open, succeeds and does nothing.
-    HRESULT CloseOutputFile();
+    [[nodiscard]] HRESULT CloseOutputFile();
     // Drops what was written; the path keeps what it held before.
     void DiscardOutputFile();
 
 private:
-    HRESULT writeToFile(const char* bytes, std::size_t length);
-    HRESULT flushBuffer();
+    [[nodiscard]] HRESULT writeToFile(const char* bytes, std::size_t length);
+    [[nodiscard]] HRESULT flushBuffer();
 
     std::unique_ptr<AtomicFile> m_file;
     // Documents are written in many small pieces; a file gets them in large writes.

@@ -18,6 +18,6 @@ inline constexpr std::uint64_t kMaxBitmapPixels = 64'000'000;
 // A new, uninitialised width × height bitmap. A size of zero or less fails with
 // E_INVALIDARG, one above kMaxBitmapPixels or one that cannot be allocated with
 // E_OUTOFMEMORY.
-HRESULT NewBitmap(int width, int height, QImage& bitmap);
+[[nodiscard]] HRESULT NewBitmap(int width, int height, QImage& bitmap);
 
 } // namespace fdx

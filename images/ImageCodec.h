@@ -24,28 +24,29 @@ inline constexpr QRgb kDesktopColour = 0xffefefef;
 
 // Width and height of a JPEG from its frame header, without decoding the picture.
 // Bytes that are not a JPEG fail with E_FAIL.
-HRESULT GetJpegDimensions(const std::uint8_t* bytes, std::uint32_t length, std::uint32_t& width, std::uint32_t& height);
+[[nodiscard]] HRESULT GetJpegDimensions(
+    const std::uint8_t* bytes, std::uint32_t length, std::uint32_t& width, std::uint32_t& height);
 
 // The colour components of a JPEG from its headers: 1 for grey, 3 for colour, 4 for CMYK.
 // Bytes that are not a JPEG, or components that are none of these, fail with E_FAIL.
-HRESULT GetJpegColourComponents(const std::uint8_t* bytes, std::uint32_t length, std::uint32_t& components);
+[[nodiscard]] HRESULT GetJpegColourComponents(const std::uint8_t* bytes, std::uint32_t length, std::uint32_t& components);
 
 // Decodes the whole picture into a new bitmap; the bytes are not needed afterwards. A CMYK
 // picture is taken as stored inverted, as Adobe programs and TurboJPEG write it.
 // Bytes that are not a JPEG, and a damaged or truncated JPEG, fail with E_FAIL; a picture
 // above kMaxBitmapPixels fails with E_OUTOFMEMORY before anything is allocated. On failure
 // `image` is null.
-HRESULT CreateImageFromJpeg(const std::uint8_t* bytes, std::uint32_t length, QImage& image);
+[[nodiscard]] HRESULT CreateImageFromJpeg(const std::uint8_t* bytes, std::uint32_t length, QImage& image);
 
 // A new bitmap of the image's full size with the image drawn over black.
-HRESULT RenderImageToBitmap(const QImage& image, QImage& bitmap);
+[[nodiscard]] HRESULT RenderImageToBitmap(const QImage& image, QImage& bitmap);
 
 // A new width × height bitmap filled with kDesktopColour.
-HRESULT CreateFilledBitmap(int width, int height, QImage& bitmap);
+[[nodiscard]] HRESULT CreateFilledBitmap(int width, int height, QImage& bitmap);
 
 // A new context over a new width × height bitmap (contents undefined), traced as a
 // CreateDIBSection line. On failure `context` is empty.
-HRESULT CreateDibContext(int width, int height, std::unique_ptr<DibContext>& context);
+[[nodiscard]] HRESULT CreateDibContext(int width, int height, std::unique_ptr<DibContext>& context);
 
 // Turns the picture clockwise by `angle` degrees, a multiple of 90 (negative turns
 // anticlockwise). `bytes` must come from fdx_malloc: on success it is released with
@@ -54,19 +55,20 @@ HRESULT CreateDibContext(int width, int height, std::unique_ptr<DibContext>& con
 // succeeds at once without looking at the buffer; a missing buffer fails with E_FAIL and
 // an angle that is no multiple of 90 with E_INVALIDARG. On any failure `bytes` and
 // `length` stay as they were.
-HRESULT RotateJpeg(std::uint8_t*& bytes, std::uint32_t& length, int angle);
+[[nodiscard]] HRESULT RotateJpeg(std::uint8_t*& bytes, std::uint32_t& length, int angle);
 // The same turn of a picture a block holds: afterwards the block holds the turned picture,
 // or on failure the one it held.
-HRESULT RotateJpeg(MallocBlock& bytes, std::uint32_t& length, int angle);
+[[nodiscard]] HRESULT RotateJpeg(MallocBlock& bytes, std::uint32_t& length, int angle);
 
 // Draws a white one-pixel frame around the width × height area at the top left of the
 // context's bitmap, then encodes that area as a JPEG of quality 10 into a new fdx_malloc
 // buffer. The frame stays on the source. On failure `bytes` is null and `length` 0.
-HRESULT EncodeContextToJpeg(DibContext& context, int width, int height, std::uint8_t*& bytes, std::uint32_t& length);
+[[nodiscard]] HRESULT EncodeContextToJpeg(
+    DibContext& context, int width, int height, std::uint8_t*& bytes, std::uint32_t& length);
 
 // The whole of the file `name` in the program's Temp folder (created when missing), in a
 // new fdx_malloc buffer. A missing, unreadable or empty file fails; on failure `bytes` is
 // null and `length` 0.
-HRESULT ReadWholeFile(QStringView name, std::uint8_t*& bytes, std::uint32_t& length);
+[[nodiscard]] HRESULT ReadWholeFile(QStringView name, std::uint8_t*& bytes, std::uint32_t& length);
 
 } // namespace fdx

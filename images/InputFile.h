@@ -22,18 +22,18 @@ public:
     InputFile& operator=(const InputFile&) = delete;
 
     // Fails with the system error of the open, or E_FAIL when a file is already open.
-    HRESULT OpenInputFile(QStringView path);
+    [[nodiscard]] HRESULT OpenInputFile(QStringView path);
     bool isOpen() const { return m_stream != nullptr; }
 
     // The size of the open file; one that does not fit in 32 bits fails.
-    HRESULT GetInputFileSize(std::uint32_t& size) const;
+    [[nodiscard]] HRESULT GetInputFileSize(std::uint32_t& size) const;
 
     // Reads exactly `length` bytes from the current position; fails without reading when
     // fewer than that remain.
-    HRESULT ReadInputFile(void* buffer, std::uint32_t length);
+    [[nodiscard]] HRESULT ReadInputFile(void* buffer, std::uint32_t length);
 
     // Closing with nothing open succeeds; a failed close gives E_FAIL.
-    HRESULT CloseInputFile();
+    [[nodiscard]] HRESULT CloseInputFile();
 
 private:
     std::FILE* m_stream = nullptr;

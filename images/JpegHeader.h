@@ -21,6 +21,7 @@ struct JpegHeader {
 };
 
 // Fails with E_FAIL for a missing buffer and for bytes that are not a JPEG.
-HRESULT ReadJpegHeader(const TurboJpegHandle& decoder, const std::uint8_t* bytes, std::uint32_t length, JpegHeader& header);
+[[nodiscard]] HRESULT ReadJpegHeader(
+    const TurboJpegHandle& decoder, const std::uint8_t* bytes, std::uint32_t length, JpegHeader& header);
 
 } // namespace fdx

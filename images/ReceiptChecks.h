@@ -20,7 +20,7 @@ inline constexpr char16_t kUnableToAddReceiptText[] = u"Unable to add receipt im
 
 // A picture above the size limit is refused with the message; one whose size cannot be
 // read passes, as the camera's own files are taken on trust.
-HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length);
+[[nodiscard]] HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length);
 
 // The ReceiptRotation setting when it is 0, 90, 180 or 270; 0 for any other value or when
 // it cannot be read.

@@ -39,7 +39,7 @@ public:
     tjhandle get() const { return m_handle; }
 
     // Logs TurboJPEG's reason for the failed `operation` and gives E_FAIL.
-    HRESULT Fail(const char* operation) const;
+    [[nodiscard]] HRESULT Fail(const char* operation) const;
 
 private:
     tjhandle m_handle;
@@ -47,6 +47,7 @@ private:
 
 // Moves a JPEG that TurboJPEG allocated into a new fdx_malloc buffer and frees TurboJPEG's
 // copy (turboBuffer becomes null) whether or not that succeeds.
-HRESULT MoveToTracedBuffer(unsigned char*& turboBuffer, unsigned long size, std::uint8_t*& bytes, std::uint32_t& length);
+[[nodiscard]] HRESULT MoveToTracedBuffer(
+    unsigned char*& turboBuffer, unsigned long size, std::uint8_t*& bytes, std::uint32_t& length);
 
 } // namespace fdx

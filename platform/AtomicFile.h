@@ -24,9 +24,9 @@ public:
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    HRESULT open();
-    HRESULT write(const void* data, std::size_t length);
-    HRESULT commit();
+    [[nodiscard]] HRESULT open();
+    [[nodiscard]] HRESULT write(const void* data, std::size_t length);
+    [[nodiscard]] HRESULT commit();
 
     // Removes the leftovers of writes that never finished from `folder`: regular files named
     // as the temporaries are, whose last change is at least an hour old. A live write changes
@@ -34,16 +34,16 @@ public:
     // left alone, as it may belong to a write still running in another program. A missing
     // folder holds no leftovers; a folder that cannot be read and a file that cannot be removed
     // are named on standard error, and the first such failure is the result.
-    static HRESULT RemoveStaleTemporaries(const QString& folder);
+    [[nodiscard]] static HRESULT RemoveStaleTemporaries(const QString& folder);
 
     // Tests: with false, open() makes the named temporary file at once, as on a file system
     // without unnamed files.
     static void SetUnnamedFilesForTesting(bool enabled);
 
 private:
-    HRESULT openUnnamed(bool& unsupported);
-    HRESULT openNamed();
-    HRESULT linkUnnamed();
+    [[nodiscard]] HRESULT openUnnamed(bool& unsupported);
+    [[nodiscard]] HRESULT openNamed();
+    [[nodiscard]] HRESULT linkUnnamed();
     void discard();
 
     QString m_target;

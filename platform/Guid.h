@@ -20,7 +20,7 @@ struct Guid {
 static_assert(sizeof(Guid) == 16);
 
 // A new random GUID.
-HRESULT CreateGuid(Guid& guid);
+[[nodiscard]] HRESULT CreateGuid(Guid& guid);
 
 // Registry form: "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper-case, 38 characters.
 QString GuidToRegistryForm(const Guid& guid);

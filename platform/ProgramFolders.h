@@ -14,12 +14,12 @@ QString ProgramBaseFolder();
 
 // Creates the program base folder and the folders above it. The base folder stands for the
 // installation folder, which always exists where the program runs.
-HRESULT EnsureProgramBaseFolder();
+[[nodiscard]] HRESULT EnsureProgramBaseFolder();
 
 // The user's documents folder ($XDG_DOCUMENTS_DIR).
 QString DocumentsFolder();
 
 // mkdir of the last component only; "already exists" as a folder is success.
-HRESULT CreateFolderOneLevel(const QString& path);
+[[nodiscard]] HRESULT CreateFolderOneLevel(const QString& path);
 
 } // namespace fdx

@@ -8,12 +8,12 @@ namespace fdx {
 
 // Units of B that one unit of A is worth: the stored rate A\B, else the reciprocal of B\A.
 // Looking up a pair leaves the (possibly empty) keys of both directions behind.
-HRESULT GetExchangeRate(QStringView a, QStringView b, double& rate);
+[[nodiscard]] HRESULT GetExchangeRate(QStringView a, QStringView b, double& rate);
 
 // Reads the text as "%f" does and stores it as the rate A\B.
-HRESULT SetExchangeRate(QStringView a, QStringView b, QStringView text);
+[[nodiscard]] HRESULT SetExchangeRate(QStringView a, QStringView b, QStringView text);
 
 // Stores the rate A\B as it is.
-HRESULT StoreExchangeRate(QStringView a, QStringView b, double rate);
+[[nodiscard]] HRESULT StoreExchangeRate(QStringView a, QStringView b, double rate);
 
 } // namespace fdx

@@ -32,20 +32,20 @@ inline constexpr int kAmountTextCapacity = 49;
 // among them ("12", "12.5", "12.", ".5"), rounded to hundredths half up. Anything else fails,
 // blanks, signs, exponents and thousands separators included, as do values whose whole part
 // does not fit 32 bits.
-HRESULT ParseAmountText(QStringView text, MoneyAmount& amount);
+[[nodiscard]] HRESULT ParseAmountText(QStringView text, MoneyAmount& amount);
 
 // The same rounding for an amount already held as a number: to the locale's fractional
 // digits, half up.
-HRESULT SplitAmount(double value, MoneyAmount& amount);
+[[nodiscard]] HRESULT SplitAmount(double value, MoneyAmount& amount);
 
 // whole + hundredths × 0.01 into the record's amount.
 void JoinAmount(AmountText& record, std::int32_t whole, std::int32_t hundredths);
 
 // The record's amount in the user's currency format, into the record's text.
-HRESULT FormatCurrencyText(AmountText& record);
+[[nodiscard]] HRESULT FormatCurrencyText(AmountText& record);
 
 // The currency text reduced to digits and the point: $1,234.50 gives 1234.50 (the locale's
 // decimal separator becomes ".", so 1.234,50 € gives 1234.50 too).
-HRESULT FormatPlainAmount(AmountText& record);
+[[nodiscard]] HRESULT FormatPlainAmount(AmountText& record);
 
 } // namespace fdx

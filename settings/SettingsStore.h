@@ -16,24 +16,24 @@ namespace fdx {
 // the key, reads or writes one value and closes it again; nothing is cached. A setting read
 // before it was ever stored yields its default, which is stored at that moment.
 
-HRESULT OpenSettingsKey(RegKey& key);
+[[nodiscard]] HRESULT OpenSettingsKey(RegKey& key);
 // The named subkey of the settings key; created (class "REG_DWORD") only with `create`.
-HRESULT OpenSettingsSubkey(QStringView name, bool create, RegKey& key);
+[[nodiscard]] HRESULT OpenSettingsSubkey(QStringView name, bool create, RegKey& key);
 // outer\inner below the settings key, both opened or created (class "REG_SZ").
-HRESULT OpenSettingsSubkeyPair(QStringView outer, QStringView inner, RegKey& key);
+[[nodiscard]] HRESULT OpenSettingsSubkeyPair(QStringView outer, QStringView inner, RegKey& key);
 
 // A text setting as UTF-16, or converted to the 8-bit code page.
-HRESULT ReadText(SettingId id, QString& text);
-HRESULT ReadText(SettingId id, QByteArray& text);
-HRESULT WriteText(SettingId id, QStringView text);
+[[nodiscard]] HRESULT ReadText(SettingId id, QString& text);
+[[nodiscard]] HRESULT ReadText(SettingId id, QByteArray& text);
+[[nodiscard]] HRESULT WriteText(SettingId id, QStringView text);
 
-HRESULT ReadNumber(SettingId id, std::uint32_t& value);
-HRESULT WriteNumber(SettingId id, std::uint32_t value);
+[[nodiscard]] HRESULT ReadNumber(SettingId id, std::uint32_t& value);
+[[nodiscard]] HRESULT WriteNumber(SettingId id, std::uint32_t value);
 
-HRESULT ReadBlock(SettingId id, std::uint32_t size, void* destination);
-HRESULT WriteBlock(SettingId id, std::uint32_t size, const void* data);
+[[nodiscard]] HRESULT ReadBlock(SettingId id, std::uint32_t size, void* destination);
+[[nodiscard]] HRESULT WriteBlock(SettingId id, std::uint32_t size, const void* data);
 
 // The position of PDFBodyFont or PDFHeaderFont in kStandardPdfFonts (exact comparison).
-HRESULT ReadFontIndex(SettingId id, int& index);
+[[nodiscard]] HRESULT ReadFontIndex(SettingId id, int& index);
 
 } // namespace fdx

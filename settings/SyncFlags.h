@@ -7,8 +7,8 @@ namespace fdx {
 
 // Expenses whose receipt waits for recognition are named, in registry form, as values of
 // the settings subkey "Sync".
-HRESULT SetSyncFlag(const Guid& id);
+[[nodiscard]] HRESULT SetSyncFlag(const Guid& id);
 // Fails when the expense had no flag; callers that only tidy up ignore that.
-HRESULT ClearSyncFlag(const Guid& id);
+[[nodiscard]] HRESULT ClearSyncFlag(const Guid& id);
 
 } // namespace fdx

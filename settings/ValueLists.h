@@ -13,14 +13,14 @@ inline constexpr char16_t kCategoriesList[] = u"Categories";
 inline constexpr char16_t kTypesList[] = u"Types";
 
 // The entries of an existing list, most recently added first.
-HRESULT ReadValueList(QStringView listName, QStringList& entries);
+[[nodiscard]] HRESULT ReadValueList(QStringView listName, QStringList& entries);
 // The field 1 and field 2 lists, created with their defaults when missing.
-HRESULT ReadCategories(QStringList& entries);
-HRESULT ReadTypes(QStringList& entries);
+[[nodiscard]] HRESULT ReadCategories(QStringList& entries);
+[[nodiscard]] HRESULT ReadTypes(QStringList& entries);
 
 // Adds the text with the next sequence number unless the list holds it already.
-HRESULT AddListValue(QStringView listName, QStringView text);
+[[nodiscard]] HRESULT AddListValue(QStringView listName, QStringView text);
 // Empties the list, leaving its subkey in place.
-HRESULT ClearValueList(QStringView listName);
+[[nodiscard]] HRESULT ClearValueList(QStringView listName);
 
 } // namespace fdx

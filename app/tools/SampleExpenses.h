@@ -32,7 +32,7 @@ inline constexpr SampleExpense kSampleExpenses[] = {
 };
 inline constexpr int kSampleExpenseCount = static_cast<int>(std::size(kSampleExpenses));
 
-inline HRESULT AddSampleExpenses(ExpenseCollection& collection)
+[[nodiscard]] inline HRESULT AddSampleExpenses(ExpenseCollection& collection)
 {
     std::uint32_t n = 0;
     for (const SampleExpense& expense : kSampleExpenses) {

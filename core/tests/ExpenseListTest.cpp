@@ -135,7 +135,8 @@ TEST_F(ExpenseListTest, FilterBoundaries)
         { "all, long ago", kFilterAll, At(2026, 12, 22), At(1999, 1, 1), true },
     };
     for (const FilterCase& c : cases) {
-        m_collection.RemoveRecordById(test::IdNumber(1));
+        // The first case has no record 1 to remove yet.
+        (void)m_collection.RemoveRecordById(test::IdNumber(1));
         add(MakeRecord(1, QStringLiteral("x"), c.date.year, c.date.month, c.date.day));
         SetLocalNowForTesting(c.now);
         m_list.filterCriterion = c.filter;
@@ -199,8 +200,9 @@ TEST_F(ExpenseListTest, TotalsCarryHundredthsAndStayExact)
     for (const auto& c : cases) {
         ExpenseCollection collection;
         for (std::size_t i = 0; i < c.amounts.size(); ++i)
-            collection.AppendRecordCopy(
-                MakeRecord(std::uint32_t(i), QStringLiteral("v"), 2026, 1, 1, c.amounts[i].first, c.amounts[i].second));
+            ASSERT_EQ(collection.AppendRecordCopy(
+                          MakeRecord(std::uint32_t(i), QStringLiteral("v"), 2026, 1, 1, c.amounts[i].first, c.amounts[i].second)),
+                S_OK);
         ExpenseList list(collection);
         ASSERT_EQ(list.RebuildList(), S_OK);
         ASSERT_EQ(list.TotalText(text), S_OK);

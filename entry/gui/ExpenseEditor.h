@@ -36,6 +36,6 @@ EditorContext* OpenEditorContext();
 
 // Runs the editor modally on record, which exists in the store. Returns 0 when the user
 // cancelled, otherwise the result of storing the edited record.
-HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* parent);
+[[nodiscard]] HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* parent);
 
 } // namespace fdx

@@ -38,10 +38,10 @@ public:
     // Fills the fields from the record, locks them when the receipt waits for recognition,
     // puts the focus on the amount and starts loading the receipt. On failure the dialog
     // must not be run.
-    HRESULT initialise();
+    [[nodiscard]] HRESULT initialise();
 
     // Amount and vendor from the record; the first time also the rest (see initialise).
-    HRESULT fillFields();
+    [[nodiscard]] HRESULT fillFields();
     // Vendor, amount, currency and date: locked while recognition may still change them.
     void lockFields(bool lock);
     void setReceiptButtonState(ReceiptButtonState state);
@@ -77,7 +77,7 @@ private:
     void receiptClicked();
     void deleteReceipt();
     // Submit's last step: the receipt the red "X" removed leaves the stored record.
-    HRESULT removeReceiptIfAsked();
+    [[nodiscard]] HRESULT removeReceiptIfAsked();
     void startThumbnailLoad();
     void thumbnailLoaded(const ReceiptThumbnail& thumbnail);
 

@@ -12,6 +12,6 @@ class ExpenseEditorDialog;
 // once the user accepts the conversion. Success means the record is complete and the
 // editor may close; on failure the user has been told what is wrong where there is
 // something to tell, and the editor stays open.
-HRESULT SaveEditorFields(EditorContext& context, ExpenseEditorDialog& dialog);
+[[nodiscard]] HRESULT SaveEditorFields(EditorContext& context, ExpenseEditorDialog& dialog);
 
 } // namespace fdx

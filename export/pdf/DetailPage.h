@@ -13,7 +13,7 @@ namespace fdx {
 // picture when the receipt cannot be read) as the two objects before pageObject, the page
 // dictionary as pageObject, then the content stream with the picture above the six fields
 // and its length. Image number index + 1 names the picture in the shared resources.
-HRESULT WriteDetailPage(
+[[nodiscard]] HRESULT WriteDetailPage(
     PdfWriter& writer, const PdfReportState& report, const ExpenseRecord& record, std::uint32_t index, std::uint32_t pageObject);
 
 } // namespace fdx

@@ -25,11 +25,11 @@ inline constexpr char16_t kUnableToGeneratePdfTitle[] = u"Message";
 // messageShown is set when the output cannot be written at all, after the user was told
 // why; for every other failure the caller tells the user. progress, when given, advances
 // once per table row and once per receipt page. The caller shows the wait cursor.
-HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QStringView outputPath, QStringView logoPath,
+[[nodiscard]] HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QStringView outputPath, QStringView logoPath,
     bool& messageShown, Progress* progress = nullptr);
 
 // The same document written to a device the caller owns and keeps open.
-HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QIODevice* device, QStringView logoPath, bool& messageShown,
-    Progress* progress = nullptr);
+[[nodiscard]] HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QIODevice* device, QStringView logoPath,
+    bool& messageShown, Progress* progress = nullptr);
 
 } // namespace fdx

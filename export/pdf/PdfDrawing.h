@@ -24,17 +24,17 @@ inline constexpr PaintFlags kPaintFill = 2;
 
 // A colour 0x00BBGGRR as the three operands of "rg"/"RG", red first, each with one decimal:
 // 0x007A3609 is "0.0 0.2 0.5". Always 11 characters and always with a point.
-HRESULT FormatPdfColor(std::uint32_t color, QByteArray& text);
+[[nodiscard]] HRESULT FormatPdfColor(std::uint32_t color, QByteArray& text);
 
 // A box in points (origin bottom-left) whose chosen corners are rounded with a Bézier
 // curve 4 points in, then stroked and/or filled in the two colours.
-HRESULT WriteRoundedBox(PdfWriter& writer, std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height,
-    PaintFlags paint, CornerMask corners, std::uint32_t lineColor, std::uint32_t fillColor);
+[[nodiscard]] HRESULT WriteRoundedBox(PdfWriter& writer, std::uint32_t x, std::uint32_t y, std::uint32_t width,
+    std::uint32_t height, PaintFlags paint, CornerMask corners, std::uint32_t lineColor, std::uint32_t fillColor);
 
 // A report cell: its box, then the text block as prepared. A framed cell takes the main or
 // the alternate line and fill colours of the scheme; an unframed one is white and covers
 // what ran into it from the left when filled.
-HRESULT WriteCell(PdfWriter& writer, const ColorScheme& scheme, const QByteArray& textBlock, std::uint32_t x, std::uint32_t y,
-    std::uint32_t width, std::uint32_t height, bool framed, bool filled, CornerMask corners, bool mainColors);
+[[nodiscard]] HRESULT WriteCell(PdfWriter& writer, const ColorScheme& scheme, const QByteArray& textBlock, std::uint32_t x,
+    std::uint32_t y, std::uint32_t width, std::uint32_t height, bool framed, bool filled, CornerMask corners, bool mainColors);
 
 } // namespace fdx

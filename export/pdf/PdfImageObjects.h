@@ -15,11 +15,11 @@ namespace fdx {
 // anything is written. With `ownsBytes` the
 // writer releases the bytes (from fdx_malloc) in every case. The size is stored only on
 // success and only where asked for.
-HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes, std::uint32_t* width,
-    std::uint32_t* height);
+[[nodiscard]] HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes,
+    std::uint32_t* width, std::uint32_t* height);
 
 // The whole JPEG file at `path` through WriteObjectJPEG. An open or read error gives the
 // system error as an HRESULT, a file cut short E_FAIL.
-HRESULT WriteJpegFileObject(PdfWriter& writer, QStringView path, std::uint32_t& width, std::uint32_t& height);
+[[nodiscard]] HRESULT WriteJpegFileObject(PdfWriter& writer, QStringView path, std::uint32_t& width, std::uint32_t& height);
 
 } // namespace fdx

@@ -21,8 +21,8 @@ PlacedSize LogoPlacementSize(std::uint32_t width, std::uint32_t height);
 
 // Content that draws /Img<imageNumber> scaled by 2.5 with its lower-left corner at
 // (170, 325). Empty when there is no picture (a side of 0 pixels).
-HRESULT ReceiptPlacement(std::uint32_t imageNumber, std::uint32_t width, std::uint32_t height, QByteArray& snippet);
+[[nodiscard]] HRESULT ReceiptPlacement(std::uint32_t imageNumber, std::uint32_t width, std::uint32_t height, QByteArray& snippet);
 // Content that draws /ImgLogo scaled by 0.8 from (375, 630).
-HRESULT LogoPlacement(std::uint32_t width, std::uint32_t height, QByteArray& snippet);
+[[nodiscard]] HRESULT LogoPlacement(std::uint32_t width, std::uint32_t height, QByteArray& snippet);
 
 } // namespace fdx

@@ -18,18 +18,23 @@ namespace fdx {
 // draw the line as FitLine made it fit its cell, narrowed where it had to be.
 
 // 16-point body font.
-HRESULT TitleText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block);
+[[nodiscard]] HRESULT TitleText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block);
 // 12-point body font.
-HRESULT BodyText(std::uint32_t x, std::uint32_t y, std::uint32_t color, QStringView text, QByteArray& block);
-HRESULT BodyText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block);
-HRESULT BodyTextNarrow(std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block);
-HRESULT BodyTextNarrow(std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block);
+[[nodiscard]] HRESULT BodyText(std::uint32_t x, std::uint32_t y, std::uint32_t color, QStringView text, QByteArray& block);
+[[nodiscard]] HRESULT BodyText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block);
+[[nodiscard]] HRESULT BodyTextNarrow(
+    std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block);
+[[nodiscard]] HRESULT BodyTextNarrow(
+    std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block);
 // 12-point header font.
-HRESULT HeaderText(std::uint32_t x, std::uint32_t y, std::uint32_t color, QStringView text, QByteArray& block);
-HRESULT HeaderText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block);
-HRESULT HeaderTextNarrow(std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block);
+[[nodiscard]] HRESULT HeaderText(std::uint32_t x, std::uint32_t y, std::uint32_t color, QStringView text, QByteArray& block);
+[[nodiscard]] HRESULT HeaderText(
+    std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block);
+[[nodiscard]] HRESULT HeaderTextNarrow(
+    std::uint32_t x, std::uint32_t y, std::uint32_t color, const QByteArray& text, QByteArray& block);
 // The amount as units, a point and two digits of hundredths, in the body font; a negative
 // amount keeps its sign ("-1.50").
-HRESULT TotalAmountText(std::uint32_t x, std::uint32_t y, std::uint32_t color, const MoneyAmount& amount, QByteArray& block);
+[[nodiscard]] HRESULT TotalAmountText(
+    std::uint32_t x, std::uint32_t y, std::uint32_t color, const MoneyAmount& amount, QByteArray& block);
 
 } // namespace fdx

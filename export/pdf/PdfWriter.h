@@ -36,32 +36,33 @@ struct PdfWriter {
 
 // Opens the document on a path (replaced only when FinishPdf succeeds) or on a device the
 // caller keeps, and writes the header line "%PDF-1.1    ".
-HRESULT OpenPdf(PdfWriter& writer, QStringView path);
-HRESULT OpenPdfOnDevice(PdfWriter& writer, QIODevice* device);
+[[nodiscard]] HRESULT OpenPdf(PdfWriter& writer, QStringView path);
+[[nodiscard]] HRESULT OpenPdfOnDevice(PdfWriter& writer, QIODevice* device);
 
-HRESULT WritePdfBytes(PdfWriter& writer, const void* data, std::size_t length);
-HRESULT WritePdfText(PdfWriter& writer, const QByteArray& text);
+[[nodiscard]] HRESULT WritePdfBytes(PdfWriter& writer, const void* data, std::size_t length);
+[[nodiscard]] HRESULT WritePdfText(PdfWriter& writer, const QByteArray& text);
 // Formats into a buffer of `capacity` bytes (see FormatPdfText) and writes the result.
-HRESULT WritePdfFormatted(PdfWriter& writer, std::size_t capacity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+[[nodiscard]] HRESULT WritePdfFormatted(PdfWriter& writer, std::size_t capacity, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
 
 // "N 0 obj" with the next number, whose offset is recorded; fails past kMaxPdfObjects.
-HRESULT BeginObject(PdfWriter& writer);
-HRESULT EndObject(PdfWriter& writer);
-HRESULT BeginStream(PdfWriter& writer);
+[[nodiscard]] HRESULT BeginObject(PdfWriter& writer);
+[[nodiscard]] HRESULT EndObject(PdfWriter& writer);
+[[nodiscard]] HRESULT BeginStream(PdfWriter& writer);
 // "endstream" follows the last data byte directly: the data has no line end of its own.
-HRESULT EndStream(PdfWriter& writer);
+[[nodiscard]] HRESULT EndStream(PdfWriter& writer);
 // The byte count of the last stream as an object of its own; an empty stream fails.
-HRESULT WriteLengthObject(PdfWriter& writer);
+[[nodiscard]] HRESULT WriteLengthObject(PdfWriter& writer);
 // A dictionary object; the body is whole lines, each ending in CR LF.
-HRESULT WriteSimpleObject(PdfWriter& writer, const QByteArray& body);
+[[nodiscard]] HRESULT WriteSimpleObject(PdfWriter& writer, const QByteArray& body);
 
 // A page's content stream: the object opens with its length as a reference to the object
 // that follows the stream, whose value EndContentStream writes once the bytes are counted.
-HRESULT BeginContentStream(PdfWriter& writer);
-HRESULT EndContentStream(PdfWriter& writer);
+[[nodiscard]] HRESULT BeginContentStream(PdfWriter& writer);
+[[nodiscard]] HRESULT EndContentStream(PdfWriter& writer);
 
 // The cross-reference table and the trailer, then the output is closed: put in place on
 // success, dropped on failure, so that only a whole document ever replaces a file.
-HRESULT FinishPdf(PdfWriter& writer);
+[[nodiscard]] HRESULT FinishPdf(PdfWriter& writer);
 
 } // namespace fdx

@@ -9,6 +9,6 @@ namespace fdx {
 // The logo the statement shows: the LogoFilename setting, or empty when no file stands at
 // that path (the statement is then made without one). Fails only when the setting cannot be
 // read, which the export commands report as kCannotFindLogoText.
-HRESULT ReadReportLogo(QString& logo);
+[[nodiscard]] HRESULT ReadReportLogo(QString& logo);
 
 } // namespace fdx

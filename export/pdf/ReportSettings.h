@@ -33,6 +33,6 @@ struct ReportSettings {
 std::uint32_t InfoLineCount(const std::vector<InfoRow>& rows);
 
 // A failed read ends with that read's result.
-HRESULT ReadReportSettings(ReportSettings& settings);
+[[nodiscard]] HRESULT ReadReportSettings(ReportSettings& settings);
 
 } // namespace fdx

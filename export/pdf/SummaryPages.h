@@ -22,7 +22,7 @@ struct LogoSize {
 // logo on the first page, on each page the table header and its rows (the report state's
 // first-page rows, then 30), and the total on the last one. Each page is its dictionary,
 // its content stream and the stream's length. One progress step per row.
-HRESULT WriteSummaryPages(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
-    const std::optional<LogoSize>& logo, ReportProgress& progress);
+[[nodiscard]] HRESULT WriteSummaryPages(PdfWriter& writer, PdfReportState& report, const ExpenseList& list,
+    const ReportSettings& settings, const std::optional<LogoSize>& logo, ReportProgress& progress);
 
 } // namespace fdx

@@ -14,18 +14,18 @@ class ChartPartWriter : public XlsxPartWriter {
 public:
     explicit ChartPartWriter(QStringView sheetName);
 
-    HRESULT WriteContentTypes() override;
-    HRESULT WriteRootRelationships() override;
-    HRESULT WriteStyles() override;
-    HRESULT WriteWorkbook() override;
-    HRESULT WriteWorkbookRelationships() override;
+    [[nodiscard]] HRESULT WriteContentTypes() override;
+    [[nodiscard]] HRESULT WriteRootRelationships() override;
+    [[nodiscard]] HRESULT WriteStyles() override;
+    [[nodiscard]] HRESULT WriteWorkbook() override;
+    [[nodiscard]] HRESULT WriteWorkbookRelationships() override;
 
-    HRESULT WriteChartsheet();
-    HRESULT WriteChartsheetRelationships();
-    HRESULT WriteDrawing();
-    HRESULT WriteDrawingRelationships();
+    [[nodiscard]] HRESULT WriteChartsheet();
+    [[nodiscard]] HRESULT WriteChartsheetRelationships();
+    [[nodiscard]] HRESULT WriteDrawing();
+    [[nodiscard]] HRESULT WriteDrawingRelationships();
     // xl/charts/chart1.xml
-    virtual HRESULT WriteChart() = 0;
+    [[nodiscard]] virtual HRESULT WriteChart() = 0;
 
 protected:
     OutputFile m_output;

@@ -13,7 +13,7 @@ public:
     ColumnChartPartWriter(const ExpenseList& list, ReportProgress& progress);
 
     // Fails with E_FAIL when a listed expense has no month 1 to 12.
-    HRESULT WriteChart() override;
+    [[nodiscard]] HRESULT WriteChart() override;
 
 private:
     const ExpenseList& m_list;

@@ -20,20 +20,20 @@ class DataPartWriter final : public XlsxPartWriter {
 public:
     explicit DataPartWriter(const ExpenseList& list);
 
-    HRESULT WriteContentTypes() override;
-    HRESULT WriteRootRelationships() override;
-    HRESULT WriteStyles() override;
-    HRESULT WriteWorkbook() override;
-    HRESULT WriteWorkbookRelationships() override;
+    [[nodiscard]] HRESULT WriteContentTypes() override;
+    [[nodiscard]] HRESULT WriteRootRelationships() override;
+    [[nodiscard]] HRESULT WriteStyles() override;
+    [[nodiscard]] HRESULT WriteWorkbook() override;
+    [[nodiscard]] HRESULT WriteWorkbookRelationships() override;
 
-    HRESULT WriteContentTypes(std::uint32_t expenseCount, bool receipts);
-    HRESULT WriteWorkbook(std::uint32_t expenseCount, bool receipts);
-    HRESULT WriteWorkbookRelationships(std::uint32_t expenseCount, bool receipts);
-    HRESULT WriteSummarySheet(const SummarySettings& settings, bool tabular, ReportProgress& progress);
-    HRESULT WriteReceiptSheet(std::uint32_t k, const ReceiptInfo& receipt);
-    HRESULT WriteReceiptSheetRelationships(std::uint32_t k);
-    HRESULT WriteReceiptDrawing(std::uint32_t k);
-    HRESULT WriteReceiptDrawingRelationships(std::uint32_t k);
+    [[nodiscard]] HRESULT WriteContentTypes(std::uint32_t expenseCount, bool receipts);
+    [[nodiscard]] HRESULT WriteWorkbook(std::uint32_t expenseCount, bool receipts);
+    [[nodiscard]] HRESULT WriteWorkbookRelationships(std::uint32_t expenseCount, bool receipts);
+    [[nodiscard]] HRESULT WriteSummarySheet(const SummarySettings& settings, bool tabular, ReportProgress& progress);
+    [[nodiscard]] HRESULT WriteReceiptSheet(std::uint32_t k, const ReceiptInfo& receipt);
+    [[nodiscard]] HRESULT WriteReceiptSheetRelationships(std::uint32_t k);
+    [[nodiscard]] HRESULT WriteReceiptDrawing(std::uint32_t k);
+    [[nodiscard]] HRESULT WriteReceiptDrawingRelationships(std::uint32_t k);
 
 private:
     OutputFile m_output;

@@ -19,6 +19,7 @@ enum class ChartKind {
 // `outputPath`. Nothing is shown to the user; on failure the caller reports it. `progress`,
 // when given, is advanced once per expense. A failed export leaves the file that stood at
 // the path before.
-HRESULT ExportXlsxChart(const ExpenseList& list, QStringView outputPath, ChartKind kind, Progress* progress = nullptr);
+[[nodiscard]] HRESULT ExportXlsxChart(
+    const ExpenseList& list, QStringView outputPath, ChartKind kind, Progress* progress = nullptr);
 
 } // namespace fdx

@@ -20,7 +20,7 @@ inline constexpr char16_t kUnableToGenerateXlsxTitle[] = u"Message";
 // so; on any other failure the caller reports it. `progress`, when given, is advanced once
 // per expense row and once per receipt sheet. A failed export leaves the file that stood at
 // the path before.
-HRESULT ExportXlsxData(const ExpenseList& list, QStringView outputPath, bool receipts, bool tabular, bool& messageShown,
-    Progress* progress = nullptr);
+[[nodiscard]] HRESULT ExportXlsxData(const ExpenseList& list, QStringView outputPath, bool receipts, bool tabular,
+    bool& messageShown, Progress* progress = nullptr);
 
 } // namespace fdx

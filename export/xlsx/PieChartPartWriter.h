@@ -14,7 +14,7 @@ public:
     // `field` is ReportField::Field1 or ReportField::Field2. Each expense steps the progress.
     PieChartPartWriter(const ExpenseList& list, ReportField field, ReportProgress& progress);
 
-    HRESULT WriteChart() override;
+    [[nodiscard]] HRESULT WriteChart() override;
 
 private:
     const ExpenseList& m_list;

@@ -17,7 +17,7 @@ namespace fdx {
 class PivotValues {
 public:
     // `field` is ReportField::Field1 or ReportField::Field2.
-    HRESULT Collect(const ExpenseList& list, ReportField field);
+    [[nodiscard]] HRESULT Collect(const ExpenseList& list, ReportField field);
 
     ReportField field() const { return m_field; }
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_texts.size()); }

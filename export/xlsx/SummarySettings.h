@@ -20,6 +20,6 @@ struct SummarySettings {
     ReportField pivotField = ReportField::Field1;
 };
 
-HRESULT ReadSummarySettings(SummarySettings& settings);
+[[nodiscard]] HRESULT ReadSummarySettings(SummarySettings& settings);
 
 } // namespace fdx

@@ -15,8 +15,8 @@ namespace fdx {
 // listed expense under a header, and the total. Without pivot values the layout is the plain
 // table; with them, the table pivoted on their field, with a sub-total per value. Each
 // expense row steps the progress.
-HRESULT WriteSummarySheet(XmlEmitter& xml, const ExpenseList& list, const SummarySettings& settings, const PivotValues* pivot,
-    ReportProgress& progress);
+[[nodiscard]] HRESULT WriteSummarySheet(XmlEmitter& xml, const ExpenseList& list, const SummarySettings& settings,
+    const PivotValues* pivot, ReportProgress& progress);
 
 // The rows of the two layouts from the header row on; each returns the row after its last.
 std::uint32_t WriteDefaultRows(

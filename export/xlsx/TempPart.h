@@ -15,12 +15,12 @@ namespace fdx {
 // A part is written as a file of the program's Temp folder before it goes into the package,
 // because its CRC must stand in the entry's header ahead of its bytes. The file is named by
 // the last component of the part name ("xl/styles.xml" is "styles.xml").
-HRESULT TempPartPath(QStringView partName, QString& path);
+[[nodiscard]] HRESULT TempPartPath(QStringView partName, QString& path);
 
 // Writes the part's temporary file through `output`, which is closed again afterwards.
-HRESULT WriteTempPart(OutputFile& output, QStringView partName, const std::function<void(XmlEmitter&)>& writeBody);
+[[nodiscard]] HRESULT WriteTempPart(OutputFile& output, QStringView partName, const std::function<void(XmlEmitter&)>& writeBody);
 
 // Adds the part's temporary file under the part name, with its CRC, and deletes the file.
-HRESULT AddTempPart(ZipWriter& zip, QStringView partName);
+[[nodiscard]] HRESULT AddTempPart(ZipWriter& zip, QStringView partName);
 
 } // namespace fdx

@@ -10,11 +10,11 @@ class XlsxPartWriter {
 public:
     virtual ~XlsxPartWriter() = default;
 
-    virtual HRESULT WriteContentTypes() = 0; // [Content_Types].xml
-    virtual HRESULT WriteRootRelationships() = 0; // _rels/.rels
-    virtual HRESULT WriteStyles() = 0; // xl/styles.xml
-    virtual HRESULT WriteWorkbook() = 0; // xl/workbook.xml
-    virtual HRESULT WriteWorkbookRelationships() = 0; // xl/_rels/workbook.xml.rels
+    [[nodiscard]] virtual HRESULT WriteContentTypes() = 0; // [Content_Types].xml
+    [[nodiscard]] virtual HRESULT WriteRootRelationships() = 0; // _rels/.rels
+    [[nodiscard]] virtual HRESULT WriteStyles() = 0; // xl/styles.xml
+    [[nodiscard]] virtual HRESULT WriteWorkbook() = 0; // xl/workbook.xml
+    [[nodiscard]] virtual HRESULT WriteWorkbookRelationships() = 0; // xl/_rels/workbook.xml.rels
 };
 
 } // namespace fdx

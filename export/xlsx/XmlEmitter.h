@@ -48,7 +48,7 @@ public:
     void TextElement(QStringView name, QStringView text);
 
     // Writes what is still buffered; the result of the first failure, or S_OK.
-    HRESULT Finish();
+    [[nodiscard]] HRESULT Finish();
 
 private:
     void PutMarkup(QStringView markup);

@@ -32,20 +32,20 @@ struct ZipWriter {
     std::vector<ZipEntry> entries;
 };
 
-HRESULT CreateZip(ZipWriter& writer, QStringView path);
+[[nodiscard]] HRESULT CreateZip(ZipWriter& writer, QStringView path);
 // The same archive written to a device the caller owns (tests, pipes).
-HRESULT CreateZipOnDevice(ZipWriter& writer, QIODevice* device);
+[[nodiscard]] HRESULT CreateZipOnDevice(ZipWriter& writer, QIODevice* device);
 // The whole source file as one entry; an empty source path makes a directory entry. The CRC
 // is computed only when asked; otherwise the entry carries 0.
-HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name, bool computeCrc);
+[[nodiscard]] HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name, bool computeCrc);
 // The buffer as one entry, always with its CRC. The caller keeps the buffer.
-HRESULT AddMemoryEntry(ZipWriter& writer, const void* data, std::uint32_t length, QStringView name);
+[[nodiscard]] HRESULT AddMemoryEntry(ZipWriter& writer, const void* data, std::uint32_t length, QStringView name);
 // The central directory and the end record; the archive is closed whatever happens.
-HRESULT FinishZip(ZipWriter& writer);
+[[nodiscard]] HRESULT FinishZip(ZipWriter& writer);
 // Frees the entry table and drops an archive that is still open.
 void ReleaseZip(ZipWriter& writer);
 
-HRESULT FileCrc32(QStringView path, std::uint32_t& crc);
+[[nodiscard]] HRESULT FileCrc32(QStringView path, std::uint32_t& crc);
 // The CRC-32 of ISO 3309 (start 0xFFFFFFFF, final inversion), continued from `crc` so that
 // data can be fed in pieces: Crc32(Crc32(0, a), b) == Crc32(0, a + b).
 std::uint32_t Crc32(std::uint32_t crc, const void* data, std::size_t length);

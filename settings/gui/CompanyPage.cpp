@@ -85,7 +85,9 @@ void CompanyPage::save()
         return;
     if (FAILED(WriteText(SettingId::CompanyAddress, AddressForStore(m_address->toPlainText()))))
         return;
-    WriteText(SettingId::LogoFilename, m_logo->text().left(kMaxText));
+    // The page's last setting: as with those before it, one that cannot be stored keeps its
+    // old value, which the page shows when it opens next.
+    (void)WriteText(SettingId::LogoFilename, m_logo->text().left(kMaxText));
 }
 
 void CompanyPage::browseForLogo()

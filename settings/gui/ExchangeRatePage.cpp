@@ -179,7 +179,9 @@ void ExchangeRatePage::save()
     const double homePerForeign = typedPerHome ? Reciprocal(typed) : typed;
     if (FAILED(StoreExchangeRate(m_home, m_foreign, foreignPerHome)))
         return;
-    StoreExchangeRate(m_foreign, m_home, homePerForeign);
+    // The page's last setting: as with those before it, one that cannot be stored keeps its
+    // old value, which the page shows when it opens next.
+    (void)StoreExchangeRate(m_foreign, m_home, homePerForeign);
 }
 
 void ExchangeRatePage::loadRates()

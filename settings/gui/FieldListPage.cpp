@@ -120,7 +120,9 @@ void FieldListPage::save()
         if (!text.isEmpty() && FAILED(AddListValue(info.list, text)))
             return;
     }
-    WriteText(info.name, m_name->text());
+    // The page's last setting: as with those before it, one that cannot be stored keeps its
+    // old value, which the page shows when it opens next.
+    (void)WriteText(info.name, m_name->text());
 }
 
 void FieldListPage::showOptions(const QPoint& globalPosition)

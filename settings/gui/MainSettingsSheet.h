@@ -27,6 +27,6 @@ inline constexpr int kField2ListPosition = 7;
 std::unique_ptr<SettingsSheet> MakeMainSettingsSheet(QWidget* parent, int startPosition, QStringView currency = {});
 
 // Shows that sheet modally and returns once it is closed and its pages have saved.
-HRESULT ShowMainSettingsSheet(QWidget* parent, int startPosition, QStringView currency = {});
+[[nodiscard]] HRESULT ShowMainSettingsSheet(QWidget* parent, int startPosition, QStringView currency = {});
 
 } // namespace fdx

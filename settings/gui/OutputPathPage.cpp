@@ -34,7 +34,9 @@ void OutputPathPage::load()
 
 void OutputPathPage::save()
 {
-    WriteText(m_setting, m_path->text());
+    // The sheet is closing: a setting that cannot be stored keeps its old value, which the
+    // page shows when it opens next.
+    (void)WriteText(m_setting, m_path->text());
 }
 
 } // namespace fdx

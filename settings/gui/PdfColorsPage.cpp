@@ -119,7 +119,9 @@ void PdfColorsPage::save()
         colors[i] = m_swatches[i]->color();
     ColorScheme scheme;
     std::memcpy(&scheme, colors.data(), sizeof scheme);
-    WriteBlock(SettingId::PDFColorScheme, sizeof scheme, &scheme);
+    // The page's last setting: as with those before it, one that cannot be stored keeps its
+    // old value, which the page shows when it opens next.
+    (void)WriteBlock(SettingId::PDFColorScheme, sizeof scheme, &scheme);
 }
 
 } // namespace fdx

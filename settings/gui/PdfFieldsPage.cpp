@@ -172,7 +172,9 @@ void PdfFieldsPage::save()
     }
     if (FAILED(WriteBlock(SettingId::ExpenseFieldOrder, sizeof order, &order)))
         return;
-    WriteBlock(SettingId::ExpenseFieldWidths, sizeof widths, &widths);
+    // The page's last setting: as with those before it, one that cannot be stored keeps its
+    // old value, which the page shows when it opens next.
+    (void)WriteBlock(SettingId::ExpenseFieldWidths, sizeof widths, &widths);
 }
 
 } // namespace fdx

@@ -58,7 +58,9 @@ void PdfFontsPage::save()
 {
     if (FAILED(WriteText(SettingId::PDFBodyFont, m_body->currentText())))
         return;
-    WriteText(SettingId::PDFHeaderFont, m_headers->currentText());
+    // The page's last setting: as with those before it, one that cannot be stored keeps its
+    // old value, which the page shows when it opens next.
+    (void)WriteText(SettingId::PDFHeaderFont, m_headers->currentText());
 }
 
 } // namespace fdx

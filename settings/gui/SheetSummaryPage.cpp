@@ -66,8 +66,10 @@ void SheetSummaryPage::save()
     if (FAILED(WriteNumber(SettingId::XLSXSummaryTabular, m_tabular->isChecked() ? 1 : 0)))
         return;
     // A list that never got its two fields has nothing to pivot on.
+    // As with the settings before it, a pivot that cannot be stored keeps its old value,
+    // which the page shows when it opens next.
     if (m_pivot->currentIndex() >= 0)
-        WriteNumber(SettingId::ExpenseFieldPivot, std::uint32_t(m_pivot->currentIndex()));
+        (void)WriteNumber(SettingId::ExpenseFieldPivot, std::uint32_t(m_pivot->currentIndex()));
 }
 
 } // namespace fdx

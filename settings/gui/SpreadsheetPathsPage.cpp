@@ -50,7 +50,9 @@ void SpreadsheetPathsPage::save()
 {
     if (FAILED(WriteText(SettingId::XLSXExportChartPathAndFilename, m_charts->text())))
         return;
-    WriteText(SettingId::XLSXExportDataPathAndFilename, m_data->text());
+    // The page's last setting: as with those before it, one that cannot be stored keeps its
+    // old value, which the page shows when it opens next.
+    (void)WriteText(SettingId::XLSXExportDataPathAndFilename, m_data->text());
 }
 
 } // namespace fdx

@@ -40,7 +40,7 @@ protected:
     // Runs EditExpense on the record; `act` drives the editor once it is up and active, and
     // must end it.
     // An editor still open afterwards is cancelled, so a failed check never hangs the test.
-    HRESULT run(ExpenseRecord& record, const std::function<void(ExpenseEditorDialog&)>& act);
+    [[nodiscard]] HRESULT run(ExpenseRecord& record, const std::function<void(ExpenseEditorDialog&)>& act);
 
     static void press(QWidget* dialog, const char* key);
     // Clicks the dialog's own background at pos, as a plain tap.

@@ -196,10 +196,12 @@ TEST_F(ExpenseEditorTest, TheOpenContextIsKnownOnlyWhileItCanBeReached)
 
     ExpenseRecord record = store(MakeRecord(6));
     EditorContext* during = nullptr;
-    run(record, [&during](ExpenseEditorDialog& dialog) {
-        during = OpenEditorContext();
-        press(&dialog, "cancelKey");
-    });
+    EXPECT_EQ(run(record,
+                  [&during](ExpenseEditorDialog& dialog) {
+                      during = OpenEditorContext();
+                      press(&dialog, "cancelKey");
+                  }),
+        0);
     EXPECT_NE(during, nullptr);
     EXPECT_EQ(OpenEditorContext(), nullptr);
 }

@@ -100,7 +100,7 @@ TEST_F(ExportPdfReportTest, RowsFillTwentyTwoThenThirtyToAPage)
         { 113, { 22, 30, 30, 30, 1 } } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expenses);
-        collection.LoadAllRecords();
+        ASSERT_EQ(collection.LoadAllRecords(), S_OK);
         addExpenses(c.expenses);
         const QByteArray pdf = exportToMemory();
         test::ExpectWellFormed(pdf);

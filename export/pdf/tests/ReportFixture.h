@@ -30,7 +30,7 @@ protected:
 
     // The statement written to memory; the result is checked against `expected`.
     QByteArray exportToMemory(HRESULT expected = S_OK, const QString& logo = {});
-    HRESULT exportToFile(const QString& path, const QString& logo = {});
+    [[nodiscard]] HRESULT exportToFile(const QString& path, const QString& logo = {});
 
     ExpenseCollection collection;
     std::unique_ptr<ExpenseList> list;
