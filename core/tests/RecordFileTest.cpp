@@ -278,12 +278,11 @@ TEST_F(RecordFileTest, AReceiptLongerThanTheLimitReadsAsDamaged)
         std::uint8_t* bytes = reinterpret_cast<std::uint8_t*>(&n);
         std::uint32_t length = 1;
         const HRESULT read = ReadJPEGFromCache(id, bytes, length);
+        const MallocBlock owned(bytes);
         std::uint32_t size = 0;
         const HRESULT sized = GetReceiptImageSize(id, size);
         ExpenseRecord rewritten = record;
         const HRESULT rewrite = WriteExpenseRecord(rewritten);
-        if (bytes)
-            fdx_free(bytes);
         if (!c.damaged) {
             EXPECT_EQ(read, S_OK);
             EXPECT_EQ(length, std::uint32_t(c.receipt));
