@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -239,6 +240,57 @@ TEST_F(CliTest, AReceiptIsCheckedTurnedAndStored)
     const QString list = cli({ "list", "--filter", "all" }).out;
     EXPECT_FALSE(list.contains(QStringLiteral("Big")) || list.contains(QStringLiteral("Text")))
         << "refused receipts record nothing";
+}
+
+// A picture of noise, which JPEG cannot make small: about 40 KiB at 200 x 200.
+QString MakeNoiseJpeg(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xff000000u | (state >> 8));
+        }
+    }
+    EXPECT_TRUE(image.save(path, "JPG", 95));
+    return path;
+}
+
+// An expense is written once, whole, with its receipt: a data folder with room for one
+// record file takes it, and one without room for the receipt keeps nothing of it, so that
+// the retry records it once. The data folder is a small file system whose free pages a
+// filler file sets.
+TEST_F(CliTest, AnExpenseIsRecordedWholeOrNotAtAll)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    test::ScratchMount mount;
+    if (const std::string refused = mount.mount(dataFolder(), 256); !refused.empty()) {
+        GTEST_SKIP() << refused;
+    }
+    const QString picture = MakeNoiseJpeg(root() + QStringLiteral("/receipt.jpg"), 200, 200);
+    ASSERT_GT(QFileInfo(picture).size(), 4 * 4096);
+    ASSERT_TRUE(mount.fill());
+    QFile filler(dataFolder() + QStringLiteral("/filler"));
+    const auto freePages = [&](int pages) { ASSERT_TRUE(filler.resize(filler.size() - pages * 4096)); };
+
+    freePages(1);
+    const CliRun onePage = cli({ "add", "--vendor", "Cafe", "--amount", "4.5", "--date", "2026-12-20" });
+    EXPECT_EQ(onePage.status, 0) << "a record file takes one page: " << onePage.err.toStdString();
+
+    freePages(2);
+    const CliRun noRoom = cli({ "add", "--vendor", "Shop", "--amount", "3", "--date", "2026-12-21", "--receipt", picture });
+    EXPECT_EQ(noRoom.status, 1);
+    EXPECT_TRUE(noRoom.err.contains(QStringLiteral("Unable to save expense."))) << noRoom.err.toStdString();
+    EXPECT_EQ(cli({ "list", "--filter", "all" }).out.toStdString(), "12/20/2026\t$4.50\tCafe\t\t\t\nTotal: $4.50\n");
+
+    ASSERT_TRUE(mount.empty());
+    const QString shop = added({ "--vendor", "Shop", "--amount", "3", "--date", "2026-12-21", "--receipt", picture });
+    EXPECT_EQ(cli({ "list", "--filter", "all", "--sort", "date", "--descending" }).out.toStdString(),
+        "12/20/2026\t$4.50\tCafe\t\t\t\n12/21/2026\t$3.00\tShop\t\t\t\nTotal: $7.50\n");
+    EXPECT_EQ(test::ReadFileBytes(dataFolder() + QLatin1Char('/') + shop + QStringLiteral(".xp2")).mid(872),
+        test::ReadFileBytes(picture));
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "two record files and nothing else";
 }
 
 // A receipt file over 20 MiB is refused before it is read, whatever picture it starts with:
