@@ -351,6 +351,28 @@ TEST_F(CliTest, SettingsAreReadOnAFullDisk)
     EXPECT_FALSE(change.err.isEmpty());
 }
 
+// Reports read settings that were never stored: on a full disk their defaults are used all
+// the same, and the reports are written where those say.
+TEST_F(CliTest, ReportsRunOnAFullDiskBeforeTheirSettingsWereStored)
+{
+    const QString store = configHome() + QStringLiteral("/fendrix-expense");
+    ASSERT_TRUE(QDir().mkpath(store));
+    test::ScratchMount mount;
+    if (const std::string refused = mount.mount(store, 512); !refused.empty()) {
+        GTEST_SKIP() << refused;
+    }
+    added({ "--vendor", "Cafe", "--amount", "4.5", "--field1", "Meals" });
+    ASSERT_TRUE(mount.fill());
+    for (const char* report : { "pdf", "xlsx" }) {
+        const CliRun run = cli({ report });
+        EXPECT_EQ(run.status, 0) << report << ": " << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(run.out.trimmed())) << report << ": " << run.out.toStdString();
+    }
+    const CliRun company = cli({ "settings", "get", "CompanyName" });
+    EXPECT_EQ(company.status, 0) << company.err.toStdString();
+    EXPECT_EQ(company.out, QStringLiteral("My Company Name\n"));
+}
+
 TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
 {
     added({ "--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals" });
