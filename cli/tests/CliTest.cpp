@@ -400,6 +400,29 @@ TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
     EXPECT_EQ(cli({ "pdf", root() + QStringLiteral("/no/such/folder/r.pdf") }).status, 1);
 }
 
+// A report that fails is named under the message, so the user knows which file is missing.
+TEST_F(CliTest, AFailedExportNamesItsReport)
+{
+    added({ "--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals" });
+    ASSERT_EQ(cli({ "settings", "set", "PDFBodyFont", "Comic" }).status, 0);
+    // The workbooks' parts cannot be written where a file takes the Temp folder's name.
+    test::WriteFileBytes(programFolder() + QStringLiteral("/Temp"), "not a folder");
+    const struct {
+        QStringList arguments;
+        const char* text;
+    } cases[] = {
+        { { "pdf", root() + QStringLiteral("/r.pdf") }, "Error: Failed to export PDF." },
+        { { "xlsx", root() + QStringLiteral("/r.xlsx") }, "Error: Failed to export XLSX." },
+        { { "chart", "field1", root() + QStringLiteral("/c.xlsx") }, "Error: Failed to export XLSX." },
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.text;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1\n%2\n").arg(QLatin1String(c.text), c.arguments.last())))
+            << run.err.toStdString();
+    }
+}
+
 TEST_F(CliTest, ABackupRestoresIntoAnotherHome)
 {
     added({ "--vendor", "Cafe", "--amount", "12.5", "--field1", "Snacks", "--date", "2020-01-01" });
