@@ -3,8 +3,6 @@
 #include "cli/CommandLine.h"
 #include "cli/ReceiptFile.h"
 #include "cli/TerminalPrompt.h"
-#include "core/ExpenseStore.h"
-#include "core/RecordFile.h"
 #include "entry/SaveExpense.h"
 #include "entry/SaveMessages.h"
 #include "platform/Locale.h"
@@ -86,14 +84,7 @@ int RunAdd(const QStringList& words)
             return kExitFailure;
     }
 
-    ExpenseId id;
-    QString path;
     ExpenseRecord record = ZeroedRecord();
-    if (FAILED(CreateExpenseRecord(id)) || FAILED(RecordPathFor(id, path)) || FAILED(ReadExpenseRecord(path, record))) {
-        // The command ends with its exit status; the message is what the user reads.
-        (void)FailUnableToSave();
-        return kExitFailure;
-    }
     SetExpenseTexts(record, line.value(QStringLiteral("vendor")).value_or(QString()),
         line.value(QStringLiteral("field1")).value_or(QString()), line.value(QStringLiteral("field2")).value_or(QString()),
         line.value(QStringLiteral("description")).value_or(QString()));
@@ -101,11 +92,9 @@ int RunAdd(const QStringList& words)
     record.amountHundredths = amount.hundredths;
     record.date = SystemTime { std::uint16_t(date.year()), std::uint16_t(date.month()), std::uint16_t(date.dayOfWeek() % 7),
         std::uint16_t(date.day()) };
-    if (FAILED(SaveExpense(record)))
+    if (FAILED(SaveNewExpense(record, receipt.bytes(), receipt.length())))
         return kExitFailure;
-    if (receipt.isLoaded() && FAILED(receipt.storeInto(id)))
-        return kExitFailure;
-    std::printf("%s\n", qPrintable(GuidToRegistryForm(id)));
+    std::printf("%s\n", qPrintable(GuidToRegistryForm(record.id)));
     return kExitSuccess;
 }
 

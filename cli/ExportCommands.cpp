@@ -59,7 +59,7 @@ int RunPdf(const QStringList& words)
     TerminalProgress progress;
     if (FAILED(ExportPdfReport(writer, expenses.list, output, logo, messageShown, &progress))) {
         if (!messageShown)
-            ShowExportFailed(kFailedToExportPdfText);
+            ShowExportFailed(kFailedToExportPdfText, output);
         return kExitFailure;
     }
     std::printf("%s\n", qPrintable(output));
@@ -82,7 +82,7 @@ int RunXlsx(const QStringList& words)
     TerminalProgress progress;
     if (FAILED(ExportXlsxData(expenses.list, output, options.receipts, options.tabular, messageShown, &progress))) {
         if (!messageShown)
-            ShowExportFailed(kFailedToExportXlsxText);
+            ShowExportFailed(kFailedToExportXlsxText, output);
         return kExitFailure;
     }
     std::printf("%s\n", qPrintable(output));
@@ -111,7 +111,7 @@ int RunChart(const QStringList& words)
         return kExitFailure;
     TerminalProgress progress;
     if (FAILED(ExportXlsxChart(expenses.list, output, *kind, &progress))) {
-        ShowExportFailed(kFailedToExportXlsxText);
+        ShowExportFailed(kFailedToExportXlsxText, output);
         return kExitFailure;
     }
     std::printf("%s\n", qPrintable(output));

@@ -1,6 +1,5 @@
 #include "cli/ReceiptFile.h"
 
-#include "core/RecordFile.h"
 #include "images/ImageCodec.h"
 #include "images/InputFile.h"
 #include "images/ReceiptChecks.h"
@@ -46,15 +45,6 @@ HRESULT ReceiptFile::load(const QString& path)
     }
     m_bytes = std::move(bytes);
     m_length = length;
-    return S_OK;
-}
-
-HRESULT ReceiptFile::storeInto(const ExpenseId& id) const
-{
-    if (FAILED(ReplaceReceiptImage(id, m_bytes.get(), m_length))) {
-        ShowUnableToAdd();
-        return E_FAIL;
-    }
     return S_OK;
 }
 

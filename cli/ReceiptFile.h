@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/ExpenseRecord.h"
 #include "platform/HResult.h"
 #include "platform/MallocBlock.h"
 
@@ -11,13 +10,14 @@
 namespace fdx::cli {
 
 // A receipt picture taken from a file as the editor imports one: read whole, checked against
-// the size limit and turned by the rotation setting, then stored behind a record.
+// the size limit and turned by the rotation setting, then written with its record.
 class ReceiptFile {
 public:
     // Shows the reason of a failure itself.
     [[nodiscard]] HRESULT load(const QString& path);
-    bool isLoaded() const { return m_bytes != nullptr; }
-    [[nodiscard]] HRESULT storeInto(const ExpenseId& id) const;
+    // None (null, 0) until a picture is loaded.
+    const std::uint8_t* bytes() const { return m_bytes.get(); }
+    std::uint32_t length() const { return m_length; }
 
 private:
     MallocBlock m_bytes;

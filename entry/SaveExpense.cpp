@@ -2,9 +2,12 @@
 
 #include "core/RecordFile.h"
 #include "entry/SaveMessages.h"
+#include "platform/Guid.h"
 #include "platform/Locale.h"
 #include "platform/UserPrompt.h"
 #include "settings/ValueLists.h"
+
+#include <cstring>
 
 namespace fdx {
 namespace {
@@ -15,6 +18,24 @@ constexpr qsizetype kCodeLength = 3;
 void Warn(const char16_t* text)
 {
     CurrentPrompt().showMessage(QString::fromUtf16(text), QString::fromUtf16(kWarningTitle), PromptIcon::Warning);
+}
+
+// A value list that cannot be stored costs the user only the suggestion next time.
+void RememberFieldValues(const ExpenseRecord& record)
+{
+    if (FAILED(AddListValue(kCategoriesList, RecordText(record.field1))))
+        Warn(kStoreCategoryFailedText);
+    if (FAILED(AddListValue(kTypesList, RecordText(record.field2))))
+        Warn(kStoreTypeFailedText);
+}
+
+// The write's own code travels back; the user is told only that the expense was not saved.
+HRESULT ReportedWrite(HRESULT written)
+{
+    // The write's own code travels back; the user is told only that the expense was not saved.
+    if (FAILED(written))
+        (void)FailUnableToSave();
+    return written;
 }
 
 } // namespace
@@ -49,15 +70,22 @@ HRESULT ToHomeCurrency(QStringView currency, QStringView typed, const ConfigureR
 
 HRESULT SaveExpense(ExpenseRecord& record)
 {
-    if (FAILED(AddListValue(kCategoriesList, RecordText(record.field1))))
-        Warn(kStoreCategoryFailedText);
-    if (FAILED(AddListValue(kTypesList, RecordText(record.field2))))
-        Warn(kStoreTypeFailedText);
-    const HRESULT stored = WriteExpenseRecord(record);
-    // The write's own code travels back; the user is told only that the expense was not saved.
-    if (FAILED(stored))
+    RememberFieldValues(record);
+    return ReportedWrite(WriteExpenseRecord(record));
+}
+
+HRESULT SaveNewExpense(ExpenseRecord& record, const std::uint8_t* receipt, std::uint32_t length)
+{
+    const HRESULT made = CreateGuid(record.id);
+    if (FAILED(made)) {
+        // As with a failed write: the code travels back, the user reads the message.
         (void)FailUnableToSave();
-    return stored;
+        return made;
+    }
+    std::memcpy(record.magic, kRecordMagic, sizeof kRecordMagic);
+    record.headerSize = kRecordHeaderSize;
+    RememberFieldValues(record);
+    return ReportedWrite(WriteRecordWithImage(record, receipt, length));
 }
 
 } // namespace fdx

@@ -7,6 +7,8 @@
 
 #include <QStringView>
 
+#include <cstdint>
+
 namespace fdx {
 
 // The steps of saving an expense that the editor and the command line share. Each caller reads
@@ -25,8 +27,14 @@ void SetExpenseTexts(ExpenseRecord& record, QStringView vendor, QStringView fiel
 [[nodiscard]] HRESULT ToHomeCurrency(
     QStringView currency, QStringView typed, const ConfigureRate& configure, MoneyAmount& amount);
 
-// Remembers field 1 and field 2 in their value lists, where a failure only warns, and writes
-// the record; a record that cannot be written is reported.
+// Remembers field 1 and field 2 in their value lists, where a failure only warns, and rewrites
+// the record's file, keeping the receipt it holds; a record that cannot be written is
+// reported. For an expense whose file exists already (the editor creates it first).
 [[nodiscard]] HRESULT SaveExpense(ExpenseRecord& record);
+
+// The same for an expense that has no file yet: the record gets a new id and the record
+// header, and is written once, whole, with its receipt (`length` 0: none), so that a failed
+// or interrupted save leaves either the whole expense or nothing.
+[[nodiscard]] HRESULT SaveNewExpense(ExpenseRecord& record, const std::uint8_t* receipt, std::uint32_t length);
 
 } // namespace fdx

@@ -19,6 +19,17 @@ HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length)
     return S_OK;
 }
 
+HRESULT CheckReportReceipt(const std::uint8_t* bytes, std::uint32_t length)
+{
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    if (FAILED(GetJpegDimensions(bytes, length, width, height)) || std::uint64_t(width) * height > kMaxReceiptPixels)
+        return E_FAIL;
+    // The decoder stops at the first warning, so only a picture decoded whole succeeds.
+    QImage decoded;
+    return FAILED(CreateImageFromJpeg(bytes, length, decoded)) ? E_FAIL : S_OK;
+}
+
 int ReadReceiptRotation()
 {
     std::uint32_t angle = 0;

@@ -98,10 +98,12 @@ HRESULT ReadTextWide(SettingId id, QString& result)
     if (FAILED(QueryStoredText(key, NameOf(id), text)))
         return E_FAIL;
     if (text.isEmpty()) {
-        if (FAILED(DefaultText(id, text)) || FAILED(SetText(key, NameOf(id), text)))
+        if (FAILED(DefaultText(id, text)))
             return E_FAIL;
-        // Computed paths are taken as the store now holds them.
-        if (InfoFor(id).textDefault == TextDefault::InDocuments && FAILED(QueryStoredText(key, NameOf(id), text)))
+        // A store that takes no writes now (a full disk) still gives the default; the next
+        // read tries to store it again. Computed paths are taken as the store holds them.
+        if (SUCCEEDED(SetText(key, NameOf(id), text)) && InfoFor(id).textDefault == TextDefault::InDocuments
+            && FAILED(QueryStoredText(key, NameOf(id), text)))
             return E_FAIL;
     }
     if (text.isEmpty())
@@ -185,9 +187,11 @@ HRESULT ReadNumber(SettingId id, std::uint32_t& value)
         value = stored;
         return S_OK;
     }
-    // Missing, or too long to be a number: the default replaces it.
+    // Missing, or too long to be a number: the default replaces it, where the store takes
+    // writes now; it is the value read either way.
     value = InfoFor(id).defaultNumber;
-    return WriteNumber(id, value);
+    (void)key.setValue(NameOf(id), REG_DWORD, &value, sizeof value);
+    return S_OK;
 }
 
 HRESULT WriteNumber(SettingId id, std::uint32_t value)
@@ -221,8 +225,10 @@ HRESULT ReadBlock(SettingId id, std::uint32_t size, void* destination)
         fallback = &kDefaultFieldOrder;
     else if (id == SettingId::ExpenseFieldWidths && size == sizeof(FieldLayout))
         fallback = &kDefaultFieldWidths;
-    if (!fallback || key.setValue(NameOf(id), REG_BINARY, fallback, size) != ERROR_SUCCESS)
+    if (!fallback)
         return E_FAIL;
+    // Stored where the store takes writes now; the default is the value read either way.
+    (void)key.setValue(NameOf(id), REG_BINARY, fallback, size);
     std::memcpy(destination, fallback, size);
     return S_OK;
 }

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -241,6 +242,57 @@ TEST_F(CliTest, AReceiptIsCheckedTurnedAndStored)
         << "refused receipts record nothing";
 }
 
+// A picture of noise, which JPEG cannot make small: about 40 KiB at 200 x 200.
+QString MakeNoiseJpeg(const QString& path, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            state = state * 1664525u + 1013904223u;
+            image.setPixel(x, y, 0xff000000u | (state >> 8));
+        }
+    }
+    EXPECT_TRUE(image.save(path, "JPG", 95));
+    return path;
+}
+
+// An expense is written once, whole, with its receipt: a data folder with room for one
+// record file takes it, and one without room for the receipt keeps nothing of it, so that
+// the retry records it once. The data folder is a small file system whose free pages a
+// filler file sets.
+TEST_F(CliTest, AnExpenseIsRecordedWholeOrNotAtAll)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    test::ScratchMount mount;
+    if (const std::string refused = mount.mount(dataFolder(), 256); !refused.empty()) {
+        GTEST_SKIP() << refused;
+    }
+    const QString picture = MakeNoiseJpeg(root() + QStringLiteral("/receipt.jpg"), 200, 200);
+    ASSERT_GT(QFileInfo(picture).size(), 4 * 4096);
+    ASSERT_TRUE(mount.fill());
+    QFile filler(dataFolder() + QStringLiteral("/filler"));
+    const auto freePages = [&](int pages) { ASSERT_TRUE(filler.resize(filler.size() - pages * 4096)); };
+
+    freePages(1);
+    const CliRun onePage = cli({ "add", "--vendor", "Cafe", "--amount", "4.5", "--date", "2026-12-20" });
+    EXPECT_EQ(onePage.status, 0) << "a record file takes one page: " << onePage.err.toStdString();
+
+    freePages(2);
+    const CliRun noRoom = cli({ "add", "--vendor", "Shop", "--amount", "3", "--date", "2026-12-21", "--receipt", picture });
+    EXPECT_EQ(noRoom.status, 1);
+    EXPECT_TRUE(noRoom.err.contains(QStringLiteral("Unable to save expense."))) << noRoom.err.toStdString();
+    EXPECT_EQ(cli({ "list", "--filter", "all" }).out.toStdString(), "12/20/2026\t$4.50\tCafe\t\t\t\nTotal: $4.50\n");
+
+    ASSERT_TRUE(mount.empty());
+    const QString shop = added({ "--vendor", "Shop", "--amount", "3", "--date", "2026-12-21", "--receipt", picture });
+    EXPECT_EQ(cli({ "list", "--filter", "all", "--sort", "date", "--descending" }).out.toStdString(),
+        "12/20/2026\t$4.50\tCafe\t\t\t\n12/21/2026\t$3.00\tShop\t\t\t\nTotal: $7.50\n");
+    EXPECT_EQ(test::ReadFileBytes(dataFolder() + QLatin1Char('/') + shop + QStringLiteral(".xp2")).mid(872),
+        test::ReadFileBytes(picture));
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2) << "two record files and nothing else";
+}
+
 // A receipt file over 20 MiB is refused before it is read, whatever picture it starts with:
 // a 2 GiB file behind a valid 16 x 16 JPEG would otherwise cost 2 GB at every export. The
 // long files are sparse.
@@ -299,6 +351,28 @@ TEST_F(CliTest, SettingsAreReadOnAFullDisk)
     EXPECT_FALSE(change.err.isEmpty());
 }
 
+// Reports read settings that were never stored: on a full disk their defaults are used all
+// the same, and the reports are written where those say.
+TEST_F(CliTest, ReportsRunOnAFullDiskBeforeTheirSettingsWereStored)
+{
+    const QString store = configHome() + QStringLiteral("/fendrix-expense");
+    ASSERT_TRUE(QDir().mkpath(store));
+    test::ScratchMount mount;
+    if (const std::string refused = mount.mount(store, 512); !refused.empty()) {
+        GTEST_SKIP() << refused;
+    }
+    added({ "--vendor", "Cafe", "--amount", "4.5", "--field1", "Meals" });
+    ASSERT_TRUE(mount.fill());
+    for (const char* report : { "pdf", "xlsx" }) {
+        const CliRun run = cli({ report });
+        EXPECT_EQ(run.status, 0) << report << ": " << run.err.toStdString();
+        EXPECT_TRUE(QFile::exists(run.out.trimmed())) << report << ": " << run.out.toStdString();
+    }
+    const CliRun company = cli({ "settings", "get", "CompanyName" });
+    EXPECT_EQ(company.status, 0) << company.err.toStdString();
+    EXPECT_EQ(company.out, QStringLiteral("My Company Name\n"));
+}
+
 TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
 {
     added({ "--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals" });
@@ -324,6 +398,29 @@ TEST_F(CliTest, ExportsWriteWhereTheSettingsSay)
     EXPECT_TRUE(QFile::exists(chosen));
     EXPECT_EQ(cli({ "chart", "weekday" }).status, 2);
     EXPECT_EQ(cli({ "pdf", root() + QStringLiteral("/no/such/folder/r.pdf") }).status, 1);
+}
+
+// A report that fails is named under the message, so the user knows which file is missing.
+TEST_F(CliTest, AFailedExportNamesItsReport)
+{
+    added({ "--vendor", "Cafe", "--amount", "12.5", "--field1", "Meals" });
+    ASSERT_EQ(cli({ "settings", "set", "PDFBodyFont", "Comic" }).status, 0);
+    // The workbooks' parts cannot be written where a file takes the Temp folder's name.
+    test::WriteFileBytes(programFolder() + QStringLiteral("/Temp"), "not a folder");
+    const struct {
+        QStringList arguments;
+        const char* text;
+    } cases[] = {
+        { { "pdf", root() + QStringLiteral("/r.pdf") }, "Error: Failed to export PDF." },
+        { { "xlsx", root() + QStringLiteral("/r.xlsx") }, "Error: Failed to export XLSX." },
+        { { "chart", "field1", root() + QStringLiteral("/c.xlsx") }, "Error: Failed to export XLSX." },
+    };
+    for (const auto& c : cases) {
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.status, 1) << c.text;
+        EXPECT_TRUE(run.err.contains(QStringLiteral("%1\n%2\n").arg(QLatin1String(c.text), c.arguments.last())))
+            << run.err.toStdString();
+    }
 }
 
 TEST_F(CliTest, ABackupRestoresIntoAnotherHome)

@@ -108,5 +108,59 @@ TEST_F(SaveExpenseTest, ARecordThatCannotBeWrittenIsReported)
     EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error"));
 }
 
+// An expense that has no file yet is written once, whole: its own new id, the record header
+// and the receipt behind it; without a receipt the file is the header alone.
+TEST_F(SaveExpenseTest, ANewExpenseIsWrittenOnceWithItsReceipt)
+{
+    const QByteArray receipt("\xff\xd8 picture bytes \xff\xd9", 20);
+    const struct {
+        const char16_t* vendor;
+        QByteArray receipt;
+    } cases[] = { { u"Bakery", receipt }, { u"Kiosk", {} } };
+    QList<ExpenseId> ids;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.vendor).toStdString());
+        ExpenseRecord record = ZeroedRecord();
+        SetExpenseTexts(record, c.vendor, u"Meals", u"Business", u"");
+        record.amountWhole = 7;
+        RecordingPrompt prompt;
+        ASSERT_EQ(SaveNewExpense(record, reinterpret_cast<const std::uint8_t*>(c.receipt.constData()),
+                      static_cast<std::uint32_t>(c.receipt.size())),
+            S_OK);
+        EXPECT_TRUE(prompt.shown().isEmpty());
+        EXPECT_NE(record.id, ExpenseId {});
+        EXPECT_FALSE(ids.contains(record.id));
+        ids.append(record.id);
+        const QByteArray file = test::ReadFileBytes(recordPath(record));
+        ASSERT_EQ(file.size(), 872 + c.receipt.size());
+        EXPECT_EQ(file.left(872), RecordBytes(record));
+        EXPECT_EQ(file.mid(872), c.receipt);
+        ExpenseRecord stored = ZeroedRecord();
+        ASSERT_EQ(ReadExpenseRecord(recordPath(record), stored), S_OK);
+        EXPECT_EQ(RecordText(stored.vendor), QString::fromUtf16(c.vendor));
+        EXPECT_EQ(stored.headerSize, 872u);
+        EXPECT_EQ(stored.receiptLength, static_cast<std::uint32_t>(c.receipt.size()));
+    }
+    QStringList categories;
+    ASSERT_EQ(ReadCategories(categories), S_OK);
+    EXPECT_EQ(categories.first(), QStringLiteral("Meals"));
+}
+
+TEST_F(SaveExpenseTest, ANewExpenseThatCannotBeWrittenIsReportedAndLeavesNothing)
+{
+    // The data folder's name taken by a file: no record file can be made.
+    ASSERT_TRUE(QDir().mkpath(programFolder()));
+    test::WriteFileBytes(dataFolder(), "not a folder");
+    ExpenseRecord record = ZeroedRecord();
+    SetExpenseTexts(record, u"Ferry", u"", u"", u"");
+    RecordingPrompt prompt;
+    EXPECT_LT(SaveNewExpense(record, nullptr, 0), 0);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Unable to save expense."));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(QDir(programFolder()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("Data") });
+}
+
 } // namespace
 } // namespace fdx

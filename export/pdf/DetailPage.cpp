@@ -10,7 +10,6 @@
 #include "export/pdf/ReportLayout.h"
 #include "export/pdf/TextLines.h"
 #include "export/pdf/WrapText.h"
-#include "images/PlaceholderReceipt.h"
 #include "platform/Trace.h"
 
 #include <vector>
@@ -38,14 +37,12 @@ HRESULT WriteReceiptImage(PdfWriter& writer, const ExpenseId& id, std::uint32_t&
     if (SUCCEEDED(ReadJPEGFromCache(id, bytes, length))) {
         TraceLine("ReadJPEGFromCache passed.\r");
         TraceLine("Calling WriteObjectJPEG\r");
-        const HRESULT hr = WriteObjectJPEG(writer, bytes, length, true, &width, &height);
+        const HRESULT hr = WriteReceiptObject(writer, bytes, length, width, height);
         TraceLine(SUCCEEDED(hr) ? "WriteObjectJPEG succeeded\r" : "WriteObjectJPEG failed\r");
         return hr;
     }
     TraceLine("ReadJPEGFromCache failed.\r");
-    const QByteArray& placeholder = PlaceholderReceiptJpeg();
-    return WriteObjectJPEG(writer, reinterpret_cast<const std::uint8_t*>(placeholder.constData()),
-        static_cast<std::uint32_t>(placeholder.size()), false, &width, &height);
+    return WriteReceiptObject(writer, nullptr, 0, width, height);
 }
 
 // The lines of a value as the page shows them: each line the user typed is one, and the

@@ -3,6 +3,8 @@
 #include "export/pdf/PdfFormat.h"
 #include "images/ImageCodec.h"
 #include "images/InputFile.h"
+#include "images/PlaceholderReceipt.h"
+#include "images/ReceiptChecks.h"
 #include "platform/MallocBlock.h"
 
 namespace fdx {
@@ -62,6 +64,17 @@ HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint3
     if (height)
         *height = pixelHeight;
     return S_OK;
+}
+
+HRESULT WriteReceiptObject(
+    PdfWriter& writer, std::uint8_t* receipt, std::uint32_t length, std::uint32_t& width, std::uint32_t& height)
+{
+    MallocBlock owned(receipt);
+    if (owned && SUCCEEDED(CheckReportReceipt(owned.get(), length)))
+        return WriteObjectJPEG(writer, owned.release(), length, true, &width, &height);
+    const QByteArray& placeholder = PlaceholderReceiptJpeg();
+    return WriteObjectJPEG(writer, reinterpret_cast<const std::uint8_t*>(placeholder.constData()),
+        static_cast<std::uint32_t>(placeholder.size()), false, &width, &height);
 }
 
 HRESULT WriteJpegFileObject(PdfWriter& writer, QStringView path, std::uint32_t& width, std::uint32_t& height)

@@ -18,6 +18,12 @@ namespace fdx {
 [[nodiscard]] HRESULT WriteObjectJPEG(PdfWriter& writer, const std::uint8_t* bytes, std::uint32_t length, bool ownsBytes,
     std::uint32_t* width, std::uint32_t* height);
 
+// A receipt through WriteObjectJPEG: the receipt's bytes (from fdx_malloc, released in every
+// case) when a report can show them (CheckReportReceipt), otherwise, and for no receipt
+// (null), the placeholder picture.
+HRESULT WriteReceiptObject(
+    PdfWriter& writer, std::uint8_t* receipt, std::uint32_t length, std::uint32_t& width, std::uint32_t& height);
+
 // The whole JPEG file at `path` through WriteObjectJPEG. An open or read error gives the
 // system error as an HRESULT, a file cut short E_FAIL.
 [[nodiscard]] HRESULT WriteJpegFileObject(PdfWriter& writer, QStringView path, std::uint32_t& width, std::uint32_t& height);

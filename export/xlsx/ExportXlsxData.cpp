@@ -8,6 +8,7 @@
 #include "export/zip/ZipWriter.h"
 #include "images/ImageCodec.h"
 #include "images/PlaceholderReceipt.h"
+#include "images/ReceiptChecks.h"
 #include "platform/MallocBlock.h"
 #include "platform/UserPrompt.h"
 
@@ -44,8 +45,8 @@ HRESULT AddPart(ZipWriter& zip, HRESULT written, QStringView partName)
     return FAILED(written) ? written : AddTempPart(zip, partName);
 }
 
-// The receipt of the expense, or the placeholder picture when it has none that can be read;
-// only one is held at a time.
+// The receipt of the expense, or the placeholder picture when it has none that can be read
+// and shown whole (CheckReportReceipt); only one is held at a time.
 class ReceiptPicture {
 public:
     explicit ReceiptPicture(const ExpenseId& id)
@@ -53,8 +54,10 @@ public:
         std::uint8_t* read = nullptr;
         if (SUCCEEDED(ReadJPEGFromCache(id, read, m_length)))
             m_read.reset(read);
-        else
+        if (!m_read || FAILED(CheckReportReceipt(m_read.get(), m_length))) {
+            m_read.reset();
             m_length = 0;
+        }
     }
 
     const std::uint8_t* bytes() const

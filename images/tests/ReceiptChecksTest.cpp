@@ -37,6 +37,43 @@ TEST_F(ReceiptChecksTest, TheLimitIsOneMillionNineHundredTwentyThousandPixels)
     EXPECT_EQ(CheckPictureSize(reinterpret_cast<const std::uint8_t*>("text"), 4), S_OK) << "a size that cannot be read passes";
 }
 
+// What a report embeds: a picture within the limit that decodes whole, grey and CMYK
+// included; a picture cut anywhere in its scan data, or one over the limit, is refused.
+TEST_F(ReceiptChecksTest, AReportTakesOnlyAReceiptThatDecodesWholeWithinTheLimit)
+{
+    const QByteArray colour = test::EncodeJpeg(test::QuarteredImage(48, 32), TJSAMP_420);
+    const QByteArray progressive = test::EncodeJpeg(test::QuarteredImage(48, 32), TJSAMP_420, 95, TJFLAG_PROGRESSIVE);
+    const qsizetype scan = test::MarkerOffset(colour, 0xDA);
+    ASSERT_GT(scan, 0);
+    const struct {
+        const char* what;
+        QByteArray jpeg;
+        bool taken;
+    } cases[] = {
+        { "colour", colour, true },
+        { "grey", test::EncodeJpeg(test::QuarteredImage(48, 32), TJSAMP_GRAY), true },
+        { "CMYK", test::CmykQuarteredJpeg(48, 32), true },
+        { "progressive", progressive, true },
+        { "at the limit", test::EncodeJpeg(test::QuarteredImage(1600, 1200), TJSAMP_420, 50), true },
+        { "cut after its scan header", colour.left(scan + 20), false },
+        { "cut in the middle", colour.left((scan + colour.size()) / 2), false },
+        { "cut before its end marker", colour.left(colour.size() - 2), false },
+        { "progressive, cut in the middle", progressive.left(progressive.size() / 2), false },
+        { "over the limit", test::EncodeJpeg(test::QuarteredImage(1601, 1200), TJSAMP_420, 50), false },
+        { "claiming a size over the limit", test::WithFrameSize(colour, 1601, 1200), false },
+        { "text", QByteArray("not a picture"), false },
+        { "empty", QByteArray(), false },
+    };
+    for (const auto& c : cases) {
+        test::RecordingPrompt prompt;
+        EXPECT_EQ(SUCCEEDED(CheckReportReceipt(
+                      reinterpret_cast<const std::uint8_t*>(c.jpeg.constData()), static_cast<std::uint32_t>(c.jpeg.size()))),
+            c.taken)
+            << c.what;
+        EXPECT_TRUE(prompt.shown().isEmpty()) << c.what << ": a report tells nothing of it";
+    }
+}
+
 TEST_F(ReceiptChecksTest, OnlyQuarterTurnsAreTakenFromTheRotationSetting)
 {
     const struct {

@@ -1,7 +1,10 @@
 #include "settings/SettingsStore.h"
 
 #include "settings/tests/SettingsTestSupport.h"
+#include "tests/fixtures/ScratchMount.h"
 #include "tests/fixtures/TempEnvironment.h"
+
+#include <QDir>
 
 namespace fdx {
 namespace {
@@ -186,6 +189,61 @@ TEST_F(SettingsStoreTest, SubkeysAreCreatedOnlyWhenAsked)
     EXPECT_EQ(OpenSettingsSubkeyPair(u"USD", u"GBP", key), S_OK);
     RegKey outer;
     EXPECT_EQ(OpenSettingsSubkey(u"USD", false, outer), S_OK);
+}
+
+// On a disk that takes no new data a setting never stored still reads as its default; the
+// default is stored by the first read once the disk takes data again.
+TEST_F(SettingsStoreTest, DefaultsAreReadWhereTheyCannotBeStored)
+{
+    for (const bool full : { true, false }) {
+        SCOPED_TRACE(full ? "full disk" : "read-only mount");
+        const QString store = configHome() + QStringLiteral("/fendrix-expense");
+        ASSERT_TRUE(QDir().mkpath(store));
+        test::ScratchMount mount;
+        if (const std::string refused = mount.mount(store, 512); !refused.empty()) {
+            GTEST_SKIP() << refused;
+        }
+        ASSERT_EQ(WriteNumber(SettingId::SortCriteriaDefault, 3), S_OK);
+        RegKey::CloseIdleStores();
+        ASSERT_TRUE(full ? mount.fill() : mount.makeReadOnly());
+
+        const auto readEach = [&] {
+            QString path;
+            EXPECT_EQ(ReadText(SettingId::PDFOutputFilename, path), S_OK);
+            EXPECT_EQ(path.toStdString(), (documentsFolder() + QStringLiteral("/Expenses.PDF")).toStdString());
+            QString company;
+            EXPECT_EQ(ReadText(SettingId::CompanyName, company), S_OK);
+            EXPECT_EQ(company.toStdString(), "My Company Name");
+            QByteArray title;
+            EXPECT_EQ(ReadText(SettingId::ReportTitle, title), S_OK);
+            EXPECT_EQ(title, QByteArray("Expense Statement"));
+            std::uint32_t detailPages = 99;
+            EXPECT_EQ(ReadNumber(SettingId::PDFDetailPages, detailPages), S_OK);
+            EXPECT_EQ(detailPages, 0u);
+            ColorScheme colors {};
+            EXPECT_EQ(ReadBlock(SettingId::PDFColorScheme, sizeof colors, &colors), S_OK);
+            EXPECT_EQ(colors.titleText, 0x007A3609u);
+            std::uint32_t sort = 0;
+            EXPECT_EQ(ReadNumber(SettingId::SortCriteriaDefault, sort), S_OK);
+            EXPECT_EQ(sort, 3u);
+        };
+        const std::initializer_list<const char16_t*> defaulted
+            = { u"PDFOutputFilename", u"CompanyName", u"ReportTitle", u"PDFDetailPages", u"PDFColorScheme" };
+        testing::internal::CaptureStderr();
+        readEach();
+        for (const char16_t* name : defaulted)
+            EXPECT_FALSE(Stored(name).has_value()) << QString::fromUtf16(name).toStdString();
+        testing::internal::GetCapturedStderr();
+        RegKey::CloseIdleStores();
+        if (!full)
+            continue;
+
+        ASSERT_TRUE(mount.empty());
+        readEach();
+        for (const char16_t* name : defaulted)
+            EXPECT_TRUE(Stored(name).has_value()) << QString::fromUtf16(name).toStdString();
+        RegKey::CloseIdleStores();
+    }
 }
 
 } // namespace

@@ -91,6 +91,28 @@ TEST_F(ExportPdfReportTest, DetailPagesFollowWithTheirReceiptImages)
     EXPECT_TRUE(StreamOf(pdf, 20).startsWith("q\r\n2.5 0 0 2.5 170 325 cm\r\n120 0 0 120 0 0 cm\r\n/Img2 Do\r\nQ\r\n"));
 }
 
+// A receipt a viewer could not show whole (cut short, no picture at all, more pixels than a
+// receipt may have) gets the placeholder picture on its page, and the report is written.
+TEST_F(ExportPdfReportTest, ReceiptsThatDoNotDecodeWholeShowThePlaceholder)
+{
+    ASSERT_EQ(WriteNumber(SettingId::PDFDetailPages, 1), S_OK);
+    const QByteArray good = MakeJpeg(64, 48);
+    addExpenseWithReceipt(0, good);
+    addExpenseWithReceipt(1, good.left(good.size() / 2));
+    addExpenseWithReceipt(2, "not a picture at all");
+    addExpenseWithReceipt(3, MakeJpeg(1601, 1200));
+    rebuild();
+    const QByteArray pdf = exportToMemory();
+    test::ExpectWellFormed(pdf);
+    // One summary page (objects 7 to 9), then five objects to a detail page, its image first.
+    EXPECT_EQ(StreamOf(pdf, 10), good);
+    for (const std::uint32_t image : { 15u, 20u, 25u }) {
+        SCOPED_TRACE(image);
+        EXPECT_EQ(StreamOf(pdf, image), PlaceholderReceiptJpeg());
+        EXPECT_TRUE(ObjectText(pdf, image).contains("/Width 234\r\n/Height 234\r\n"));
+    }
+}
+
 TEST_F(ExportPdfReportTest, RowsFillTwentyTwoThenThirtyToAPage)
 {
     const struct {

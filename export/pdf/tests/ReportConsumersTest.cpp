@@ -140,6 +140,21 @@ TEST_F(ReportConsumersTest, ManyPagesWithReceiptsAndLogoAreValid)
     EXPECT_TRUE(images.output.contains("234   234")) << images.output.toStdString();
 }
 
+// A receipt cut short used to go into the document as it was, which qpdf then finds damaged.
+TEST_F(ReportConsumersTest, ATruncatedReceiptLeavesTheDocumentValid)
+{
+    ASSERT_EQ(WriteNumber(SettingId::PDFDetailPages, 1), S_OK);
+    const QByteArray receipt = test::MakeJpeg(480, 640);
+    addExpenseWithReceipt(0, receipt.left(receipt.size() * 2 / 3));
+    rebuild();
+    ASSERT_EQ(exportToFile(pdfPath()), S_OK);
+    expectQpdfAccepts();
+    const test::ToolResult images = RunTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdfPath() });
+    EXPECT_EQ(images.exitCode, 0);
+    EXPECT_TRUE(images.output.contains("234   234")) << images.output.toStdString();
+    EXPECT_FALSE(images.output.contains("480   640")) << images.output.toStdString();
+}
+
 // The default address has two lines, and the default columns are 73, 52, 199, 73 and 126
 // points wide from x = 45: every word must lie inside its own cell.
 TEST_F(ReportConsumersTest, TextsStayInsideTheirCells)

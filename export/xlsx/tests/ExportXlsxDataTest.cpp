@@ -129,6 +129,40 @@ TEST_F(ExportXlsxDataTest, ReceiptSheetsFollowTheFixedParts)
     test::ExpectZipToolsAccept(output);
 }
 
+// A receipt a viewer could not show whole is replaced by the placeholder picture, and its
+// sheet is sized like the placeholder.
+TEST_F(ExportXlsxDataTest, ReceiptsThatDoNotDecodeWholeAreReplacedByThePlaceholder)
+{
+    const QByteArray good = test::MakeJpeg(640, 480);
+    const struct {
+        const char* what;
+        QByteArray receipt;
+    } cases[] = {
+        { "whole", good },
+        { "cut short", good.left(good.size() / 2) },
+        { "no picture", QByteArray("not a picture at all") },
+        { "over the pixel limit", test::MakeJpeg(1601, 1200) },
+    };
+    std::uint32_t n = 0;
+    for (const auto& c : cases) {
+        ++n;
+        const ExpenseRecord record
+            = MakeExpense(n, { 2009, 1, static_cast<std::uint16_t>(20 - n), 1, 0, QStringLiteral("Shop %1").arg(n), {}, {}, {} });
+        test::StoreRecord(record, c.receipt);
+        expenses.add(record);
+    }
+    const QList<test::StoredEntry> entries = exportPackage(true, false);
+    for (std::uint32_t k = 1; k <= n; ++k) {
+        const auto& c = cases[k - 1];
+        SCOPED_TRACE(c.what);
+        const bool whole = k == 1;
+        EXPECT_EQ(EntryData(entries, QStringLiteral("xl/media/image%1.jpeg").arg(k)), whole ? good : PlaceholderReceiptJpeg());
+        const QString sheet = test::DecodePart(EntryData(entries, QStringLiteral("xl/worksheets/sheet%1.xml").arg(k + 1)));
+        EXPECT_TRUE(sheet.contains(whole ? QStringLiteral("width=\"45\"/>") : QStringLiteral("width=\"16\"/>"))) << sheet;
+    }
+    test::ExpectZipToolsAccept(output);
+}
+
 TEST_F(ExportXlsxDataTest, SpreadsheetReaderSeesTheDefaultLayout)
 {
     addTwoExpenses();
