@@ -1,6 +1,6 @@
 #include "backup/BackupEntries.h"
 
-#include "platform/TextCodec.h"
+#include "backup/RecordEntryName.h"
 
 #include <QFile>
 
@@ -16,8 +16,6 @@ constexpr std::uint32_t kEndRecordSignature = 0x06054B50;
 constexpr qint64 kLocalHeaderSize = 30;
 constexpr qint64 kEndRecordSize = 22;
 constexpr std::uint16_t kStored = 0;
-// A file name of the data folder has fewer than 260 characters.
-constexpr std::uint16_t kMaxNameBytes = 259;
 
 std::uint16_t Read16(const unsigned char* bytes)
 {
@@ -34,20 +32,6 @@ HRESULT ReadAt(QFile& file, qint64 offset, void* buffer, qint64 length)
     if (!file.seek(offset) || file.read(static_cast<char*>(buffer), length) != length)
         return E_FAIL;
     return S_OK;
-}
-
-// A name that can only ever mean a file directly in the data folder: no folder part on
-// either system the archives travel between, no drive, no way up, and nothing the file
-// system would cut short.
-bool IsPlainFileName(const QByteArray& name)
-{
-    if (name.isEmpty() || name == "." || name == "..")
-        return false;
-    for (const char c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c == '\0')
-            return false;
-    }
-    return true;
 }
 
 } // namespace
@@ -91,21 +75,24 @@ HRESULT ReadBackupEntries(QFile& archive, std::vector<BackupEntry>& entries)
         // in between, would be restored as a corrupt record file.
         if (Read32(header) != kLocalHeaderSignature || Read16(header + 8) != kStored || Read16(header + 28) != 0)
             return E_INVALID_BACKUP;
+        // Only a record file goes into the data folder: any other name, a folder part or a way
+        // up included, would put there what the program then cannot load, or worse.
         const std::uint16_t nameLength = Read16(header + 26);
-        if (nameLength > kMaxNameBytes || entriesEnd - position < nameLength)
+        if (nameLength != kRecordEntryNameLength || entriesEnd - position < nameLength)
             return E_INVALID_BACKUP;
-        QByteArray name(nameLength, Qt::Uninitialized);
-        hr = ReadAt(archive, position, name.data(), nameLength);
+        char name[kRecordEntryNameLength];
+        hr = ReadAt(archive, position, name, nameLength);
         if (FAILED(hr))
             return hr;
         position += nameLength;
-        if (!IsPlainFileName(name))
+        QString fileName;
+        if (!ToRecordFileName(QByteArrayView(name, nameLength), fileName))
             return E_INVALID_BACKUP;
         // A size beyond the end of the file is never believed: nothing is read or made for it.
         const std::uint32_t dataSize = Read32(header + 18);
         if (dataSize > entriesEnd - position)
             return E_INVALID_BACKUP;
-        found.push_back({ FromWindows1252(name), position, dataSize });
+        found.push_back({ std::move(fileName), position, dataSize });
         position += dataSize;
     }
     entries = std::move(found);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/Guid.h"
+#include "tests/fixtures/RecordBuilders.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -18,6 +21,21 @@ struct LocalEntry {
     std::optional<std::uint32_t> sizeField; // the compressed size claimed, when not the data's
     std::optional<std::uint16_t> nameLengthField;
 };
+
+// The name of expense n's record file, as the program names it.
+inline QByteArray RecordName(std::uint32_t n)
+{
+    return (GuidToRegistryForm(IdNumber(n)) + QStringLiteral(".xp2")).toLatin1();
+}
+
+// Expense n's record file, without receipt, as an entry.
+inline LocalEntry RecordEntry(std::uint32_t n, const QString& vendor = QStringLiteral("Archived"))
+{
+    LocalEntry entry;
+    entry.name = RecordName(n);
+    entry.data = RecordBytes(MakeRecord(n, vendor));
+    return entry;
+}
 
 inline void Put16(QByteArray& bytes, std::uint16_t value)
 {

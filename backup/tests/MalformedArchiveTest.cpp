@@ -3,7 +3,6 @@
 #include "backup/tests/ArchiveBytes.h"
 #include "backup/tests/BackupTestEnvironment.h"
 #include "core/ExpenseList.h"
-#include "platform/Guid.h"
 #include "tests/fixtures/RecordBuilders.h"
 
 #include <functional>
@@ -12,19 +11,6 @@
 namespace fdx::test {
 
 namespace {
-
-QByteArray RecordName(std::uint32_t n)
-{
-    return (GuidToRegistryForm(IdNumber(n)) + QStringLiteral(".xp2")).toLatin1();
-}
-
-LocalEntry RecordEntry(std::uint32_t n)
-{
-    LocalEntry entry;
-    entry.name = RecordName(n);
-    entry.data = RecordBytes(MakeRecord(n, QStringLiteral("Archived")));
-    return entry;
-}
 
 LocalEntry Named(const QByteArray& name)
 {
@@ -90,11 +76,26 @@ const MalformedCase kCases[] = {
         [] {
             return ArchiveOf({ RecordEntry(1), Named("../escape.xp2") });
         } },
-    { "NameTooLongForTheDataFolder",
+    { "LongName",
         [] {
             return ArchiveOf({ RecordEntry(1), Named(QByteArray(250, 'n')) });
-        },
-        E_FAIL },
+        } },
+    // Only record files go into the data folder.
+    { "RecordExtensionWithoutGuid", [] { return ArchiveOf({ Named("note.xp2") }); } },
+    { "Script",
+        [] {
+            return ArchiveOf({ RecordEntry(1), Named("evil.sh") });
+        } },
+    { "SettingsDatabase", [] { return ArchiveOf({ Named("registry.sqlite3") }); } },
+    { "GuidWithoutBraces", [] { return ArchiveOf({ Named("00000005-1234-5678-A0A1-A2A3A4A5A6A7.xp2") }); } },
+    { "GuidWithoutHyphens", [] { return ArchiveOf({ Named("{00000005-12345678-A0A1-A2A3A4A5A6A7-}.xp2") }); } },
+    { "GuidWithALetterPastF", [] { return ArchiveOf({ Named("{0000000G-1234-5678-A0A1-A2A3A4A5A6A7}.xp2") }); } },
+    { "GuidOneDigitShort", [] { return ArchiveOf({ Named("{0000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2") }); } },
+    { "GuidInASubfolder", [] { return ArchiveOf({ Named("x/{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2") }); } },
+    { "OtherExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp3") }); } },
+    { "NoExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}") }); } },
+    { "ExtensionAfterTheRecordExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.sh") }); } },
+    { "BlankAfterTheName", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2 ") }); } },
 };
 
 // Whatever is wrong with the archive, the restore fails with the message before it writes
