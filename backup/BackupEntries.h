@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-class QFile;
+class QIODevice;
 
 namespace fdx {
 
@@ -19,16 +19,16 @@ inline constexpr HRESULT E_INVALID_BACKUP = static_cast<HRESULT>(0x8007000Du);
 // where its data lie.
 struct BackupEntry {
     QString name;
-    qint64 dataOffset = 0;
-    std::uint32_t size = 0;
+    std::uint64_t dataOffset = 0;
+    std::uint64_t size = 0;
 };
 
 // The entries of a backup archive, read the way every backup is laid out: as many local
-// entries as the end record (the last 22 bytes, without comment) counts, one after the other
-// from offset 0, each a 30-byte local header without extra field, the name of a record file
-// (RecordEntryName.h), and its stored data. The whole archive is checked before anything is
-// extracted, so a malformed or hostile archive fails with E_INVALID_BACKUP and nothing is
-// written; a failing read gives E_FAIL.
-HRESULT ReadBackupEntries(QFile& archive, std::vector<BackupEntry>& entries);
+// entries as the end record counts (ArchiveDirectory.h), one after the other from offset 0 up
+// to the central directory, each a 30-byte local header without extra field, the name of a
+// record file (RecordEntryName.h), and its stored data. The whole archive is checked before
+// anything is extracted, so a malformed or hostile archive fails with E_INVALID_BACKUP and
+// nothing is written; a failing read gives E_FAIL.
+HRESULT ReadBackupEntries(QIODevice& archive, std::vector<BackupEntry>& entries);
 
 } // namespace fdx

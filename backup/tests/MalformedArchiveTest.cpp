@@ -55,6 +55,45 @@ const MalformedCase kCases[] = {
     { "CountBeyondWhatTheFileCanHold", [] { return ArchiveOf({ RecordEntry(1) }, 40); } },
     { "CountOfTheMostEntriesPossible", [] { return ArchiveOf({ RecordEntry(1) }, 0xFFFF); } },
     { "CountAboveTheEntriesPresent", [] { return ArchiveOf({ RecordEntry(1) }, 2); } },
+    // The directory must add up: every entry counted, and nothing between the entries and the
+    // central directory, or between that and the end record.
+    { "CountBelowTheEntriesPresent",
+        [] {
+            return ArchiveOf({ RecordEntry(1), RecordEntry(2) }, 1);
+        } },
+    { "CountOfNone", [] { return ArchiveOf({ RecordEntry(1) }, 0); } },
+    { "DiskCountBelowTheTotal",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1), RecordEntry(2) });
+            return With16(archive, archive.size() - 14, 1);
+        } },
+    { "DirectoryOffsetOneBytePastTheEntries",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - 6, std::uint32_t(RecordEntry(1).data.size() + 30 + 42 + 1));
+        } },
+    { "DirectoryOffsetOneByteShortOfTheEntries",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - 6, std::uint32_t(RecordEntry(1).data.size() + 30 + 42 - 1));
+        } },
+    { "DirectorySizeShortOfTheEndRecord",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - 10, 46 + 42 - 1);
+        } },
+    { "DirectoryOffsetAndSizePastTheEnd",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(With32(archive, archive.size() - 10, 0xFFFFFFF0u), archive.size() - 6, 0xFFFFFFF0u);
+        } },
+    { "BytesBetweenTheEntriesAndTheDirectory",
+        [] {
+            QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            const qsizetype directory = 30 + 42 + RecordEntry(1).data.size();
+            archive.insert(directory, QByteArray(8, '\0'));
+            return With32(archive, archive.size() - 6, std::uint32_t(directory + 8));
+        } },
     { "HugeCompressedSize", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.sizeField = 0xFFFFFFF0u; }) }); } },
     { "CompressedSizeOneBytePastTheEntries",
         [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.sizeField = std::uint32_t(e.data.size() + 1); }) }); } },
