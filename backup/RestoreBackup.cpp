@@ -1,6 +1,7 @@
 #include "backup/RestoreBackup.h"
 
 #include "backup/BackupEntries.h"
+#include "backup/BackupEntryCheck.h"
 #include "backup/BackupTexts.h"
 #include "core/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -141,6 +142,8 @@ HRESULT RestoreArchive(QStringView archivePath, ExpenseList& list, Progress* pro
         return E_FAIL;
     std::vector<BackupEntry> entries;
     HRESULT hr = ReadBackupEntries(archive, entries);
+    if (SUCCEEDED(hr))
+        hr = CheckBackupEntries(archive, entries);
     if (FAILED(hr))
         return hr;
     std::vector<QString> targets;

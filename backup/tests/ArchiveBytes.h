@@ -6,6 +6,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -35,6 +36,18 @@ inline LocalEntry RecordEntry(std::uint32_t n, const QString& vendor = QStringLi
     entry.name = RecordName(n);
     entry.data = RecordBytes(MakeRecord(n, vendor));
     return entry;
+}
+
+// Expense n's record in the older layout: 1160 bytes without magic, the id first and the date
+// at offset 1136.
+inline QByteArray Version1RecordBytes(std::uint32_t n, std::uint16_t year, std::uint16_t month, std::uint16_t day)
+{
+    QByteArray header(1160, '\0');
+    const ExpenseId id = IdNumber(n);
+    std::memcpy(header.data(), &id, sizeof id);
+    const std::uint16_t date[] = { year, month, 0, day };
+    std::memcpy(header.data() + 1136, date, sizeof date);
+    return header;
 }
 
 inline void Put16(QByteArray& bytes, std::uint16_t value)

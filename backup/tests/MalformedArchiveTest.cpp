@@ -27,6 +27,24 @@ LocalEntry Changed(Change change)
     return entry;
 }
 
+// Expense 1's entry holding its record after `change`, with `receipt` behind it.
+template <typename Change>
+LocalEntry WithRecord(Change change, const QByteArray& receipt = {})
+{
+    ExpenseRecord record = MakeRecord(1, QStringLiteral("Archived"));
+    change(record);
+    LocalEntry entry = RecordEntry(1);
+    entry.data = RecordBytes(record) + receipt;
+    return entry;
+}
+
+LocalEntry Version1Entry(const QByteArray& data)
+{
+    LocalEntry entry = RecordEntry(1);
+    entry.data = data;
+    return entry;
+}
+
 struct MalformedCase {
     const char* name;
     std::function<QByteArray()> archive;
@@ -134,6 +152,31 @@ const MalformedCase kCases[] = {
     { "OtherExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp3") }); } },
     { "NoExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}") }); } },
     { "ExtensionAfterTheRecordExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.sh") }); } },
+    // Every entry must load as an expense, whatever its place in the archive.
+    { "EmptyRecord", [] { return ArchiveOf({ Version1Entry({}) }); } },
+    { "HeaderOneByteShort", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.data.chop(1); }) }); } },
+    { "MagicAlone", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.data.truncate(8); }) }); } },
+    { "Version1HeaderOneByteShort", [] { return ArchiveOf({ Version1Entry(Version1RecordBytes(1, 2009, 4, 30).chopped(1)) }); } },
+    { "HeaderSizeOfTheOlderHeader", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.headerSize = 1160; }) }); } },
+    { "HeaderSizeZero", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.headerSize = 0; }) }); } },
+    { "MonthThirteen", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.date.month = 13; }) }); } },
+    { "FebruaryThirtieth",
+        [] {
+            return ArchiveOf({ WithRecord([](ExpenseRecord& r) {
+                r.date.month = 2;
+                r.date.day = 30;
+            }) });
+        } },
+    { "DayZero", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.date.day = 0; }) }); } },
+    { "YearZero", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.date.year = 0; }) }); } },
+    { "Version1MonthZero", [] { return ArchiveOf({ Version1Entry(Version1RecordBytes(1, 2009, 0, 30)) }); } },
+    // A damaged magic makes the file an older record, whose date then lies in the receipt.
+    { "DamagedMagic",
+        [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.magic[5] = 2; }, QByteArray(2000, '\0')) }); } },
+    { "BadRecordAfterGoodOnes",
+        [] {
+            return ArchiveOf({ RecordEntry(2), RecordEntry(3), WithRecord([](ExpenseRecord& r) { r.date.month = 0; }) });
+        } },
     { "BlankAfterTheName", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2 ") }); } },
 };
 

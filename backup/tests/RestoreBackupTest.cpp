@@ -281,6 +281,22 @@ TEST_F(RestoreBackupTest, RecordNamesInAnyCaseRestoreUnderTheProgramsName)
     EXPECT_EQ(list.count(), 3u);
 }
 
+// Backups taken before the record header grew its magic hold the older, longer header.
+TEST_F(RestoreBackupTest, OlderRecordsRestore)
+{
+    LocalEntry older = RecordEntry(1);
+    older.data = Version1RecordBytes(1, 2009, 4, 30) + PatternBytes(500, 'v');
+    WriteFileBytes(backupPath(), ArchiveOf({ older, RecordEntry(2) }));
+
+    ASSERT_EQ(RestoreBackup(backupPath(), list), S_OK);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    ASSERT_EQ(collection.count(), 2u);
+    ExpenseRecord* restored = nullptr;
+    ASSERT_EQ(collection.FindRecordById(IdNumber(1), restored), S_OK);
+    EXPECT_EQ(restored->date.year, 2009);
+    EXPECT_EQ(ReadFileBytes(recordPath(1)), older.data);
+}
+
 TEST_F(RestoreBackupTest, MissingArchiveOrEmptyPathFails)
 {
     for (const QString& path : { QString(), documentsFolder() + QStringLiteral("/none.fdx"), documentsFolder() }) {
