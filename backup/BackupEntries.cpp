@@ -46,6 +46,7 @@ HRESULT ReadLocalEntry(QIODevice& archive, std::uint64_t entriesEnd, std::uint64
         return E_INVALID_BACKUP;
 
     // A size beyond the central directory is never believed: nothing is read or made for it.
+    entry.crc32 = Read32(header + 14);
     entry.size = Read32(header + 18);
     if (entry.size > entriesEnd - position)
         return E_INVALID_BACKUP;

@@ -15,12 +15,14 @@ namespace fdx {
 // entry name or a size does not hold (ERROR_INVALID_DATA as a result code).
 inline constexpr HRESULT E_INVALID_BACKUP = static_cast<HRESULT>(0x8007000Du);
 
-// One entry of a backup archive: the record file name it restores to (ToRecordFileName) and
-// where its data lie.
+// One entry of a backup archive: the record file name it restores to (ToRecordFileName),
+// where its data lie, and their CRC-32 from the local header (0 when the writer left it out,
+// as backups once did).
 struct BackupEntry {
     QString name;
     std::uint64_t dataOffset = 0;
     std::uint64_t size = 0;
+    std::uint32_t crc32 = 0;
 };
 
 // The entries of a backup archive, read the way every backup is laid out: as many local

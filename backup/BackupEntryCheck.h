@@ -10,8 +10,9 @@ class QIODevice;
 namespace fdx {
 
 // Reads what every entry of `entries` holds, before any of them is written anywhere: each must
-// be a record file that loads as an expense (IsLoadableRecord), or the archive fails with
-// E_INVALID_BACKUP. A failing read gives E_FAIL.
+// be a record file that loads as an expense (IsLoadableRecord), and its data must have the
+// CRC-32 its local header gives unless that is 0, or the archive fails with E_INVALID_BACKUP.
+// A failing read gives E_FAIL.
 HRESULT CheckBackupEntries(QIODevice& archive, const std::vector<BackupEntry>& entries);
 
 } // namespace fdx

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/zip/ZipWriter.h"
 #include "platform/Guid.h"
 #include "tests/fixtures/RecordBuilders.h"
 
@@ -21,6 +22,7 @@ struct LocalEntry {
     QByteArray extra;
     std::optional<std::uint32_t> sizeField; // the compressed size claimed, when not the data's
     std::optional<std::uint16_t> nameLengthField;
+    std::uint32_t crc32 = 0; // as backups were written before they carried CRCs
 };
 
 // The name of expense n's record file, as the program names it.
@@ -48,6 +50,13 @@ inline QByteArray Version1RecordBytes(std::uint32_t n, std::uint16_t year, std::
     const std::uint16_t date[] = { year, month, 0, day };
     std::memcpy(header.data() + 1136, date, sizeof date);
     return header;
+}
+
+// The entry with the CRC of its data.
+inline LocalEntry WithCrc(LocalEntry entry)
+{
+    entry.crc32 = Crc32(0, entry.data.constData(), static_cast<std::size_t>(entry.data.size()));
+    return entry;
 }
 
 inline void Put16(QByteArray& bytes, std::uint16_t value)
@@ -78,7 +87,7 @@ inline QByteArray ArchiveOf(
         Put16(bytes, 0);
         Put16(bytes, entry.method);
         Put32(bytes, 0); // time and date
-        Put32(bytes, 0); // CRC
+        Put32(bytes, entry.crc32);
         Put32(bytes, entry.sizeField.value_or(size));
         Put32(bytes, size);
         Put16(bytes, nameLength);
@@ -93,7 +102,7 @@ inline QByteArray ArchiveOf(
         Put16(directory, 0);
         Put16(directory, entry.method);
         Put32(directory, 0); // time and date
-        Put32(directory, 0); // CRC
+        Put32(directory, entry.crc32);
         Put32(directory, size);
         Put32(directory, size);
         Put16(directory, static_cast<std::uint16_t>(entry.name.size()));

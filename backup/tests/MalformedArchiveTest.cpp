@@ -152,6 +152,19 @@ const MalformedCase kCases[] = {
     { "OtherExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp3") }); } },
     { "NoExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}") }); } },
     { "ExtensionAfterTheRecordExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.sh") }); } },
+    // Data that are not what their CRC says.
+    { "CrcOfOtherData",
+        [] {
+            LocalEntry entry = WithCrc(RecordEntry(1));
+            entry.data = RecordEntry(2).data;
+            return ArchiveOf({ entry });
+        } },
+    { "CrcOneOff",
+        [] {
+            LocalEntry entry = WithCrc(RecordEntry(2));
+            entry.crc32 ^= 1;
+            return ArchiveOf({ WithCrc(RecordEntry(1)), entry, WithCrc(RecordEntry(3)) });
+        } },
     // Every entry must load as an expense, whatever its place in the archive.
     { "EmptyRecord", [] { return ArchiveOf({ Version1Entry({}) }); } },
     { "HeaderOneByteShort", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.data.chop(1); }) }); } },
