@@ -1,8 +1,10 @@
 #include "backup/BackupEntries.h"
 
-#include "platform/TextCodec.h"
+#include "backup/ArchiveDirectory.h"
+#include "backup/ArchiveReads.h"
+#include "backup/RecordEntryName.h"
 
-#include <QFile>
+#include <QIODevice>
 
 #include <new>
 
@@ -10,104 +12,78 @@ namespace fdx {
 
 namespace {
 
-// The two records of the ZIP application note that the restore reads.
 constexpr std::uint32_t kLocalHeaderSignature = 0x04034B50;
-constexpr std::uint32_t kEndRecordSignature = 0x06054B50;
-constexpr qint64 kLocalHeaderSize = 30;
-constexpr qint64 kEndRecordSize = 22;
+constexpr std::uint64_t kLocalHeaderSize = 30;
 constexpr std::uint16_t kStored = 0;
-// A file name of the data folder has fewer than 260 characters.
-constexpr std::uint16_t kMaxNameBytes = 259;
 
-std::uint16_t Read16(const unsigned char* bytes)
+// One local entry at `position`, which moves past it. Nothing of it may lie at or past
+// `entriesEnd`, where the central directory starts.
+HRESULT ReadLocalEntry(QIODevice& archive, std::uint64_t entriesEnd, std::uint64_t& position, BackupEntry& entry)
 {
-    return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
-}
+    if (entriesEnd - position < kLocalHeaderSize)
+        return E_INVALID_BACKUP;
+    unsigned char header[kLocalHeaderSize];
+    HRESULT hr = ReadAt(archive, position, header, kLocalHeaderSize);
+    if (FAILED(hr))
+        return hr;
+    position += kLocalHeaderSize;
+    // Data are taken as they lie after the name: anything compressed, or an extra field
+    // in between, would be restored as a corrupt record file.
+    if (Read32(header) != kLocalHeaderSignature || Read16(header + 8) != kStored || Read16(header + 28) != 0)
+        return E_INVALID_BACKUP;
 
-std::uint32_t Read32(const unsigned char* bytes)
-{
-    return Read16(bytes) | static_cast<std::uint32_t>(Read16(bytes + 2)) << 16;
-}
+    // Only a record file goes into the data folder: any other name, a folder part or a way
+    // up included, would put there what the program then cannot load, or worse.
+    const std::uint16_t nameLength = Read16(header + 26);
+    if (nameLength != kRecordEntryNameLength || entriesEnd - position < nameLength)
+        return E_INVALID_BACKUP;
+    char name[kRecordEntryNameLength];
+    hr = ReadAt(archive, position, name, nameLength);
+    if (FAILED(hr))
+        return hr;
+    position += nameLength;
+    if (!ToRecordFileName(QByteArrayView(name, nameLength), entry.name))
+        return E_INVALID_BACKUP;
 
-HRESULT ReadAt(QFile& file, qint64 offset, void* buffer, qint64 length)
-{
-    if (!file.seek(offset) || file.read(static_cast<char*>(buffer), length) != length)
-        return E_FAIL;
+    // A size beyond the central directory is never believed: nothing is read or made for it.
+    entry.crc32 = Read32(header + 14);
+    entry.size = Read32(header + 18);
+    if (entry.size > entriesEnd - position)
+        return E_INVALID_BACKUP;
+    entry.dataOffset = position;
+    position += entry.size;
     return S_OK;
-}
-
-// A name that can only ever mean a file directly in the data folder: no folder part on
-// either system the archives travel between, no drive, no way up, and nothing the file
-// system would cut short.
-bool IsPlainFileName(const QByteArray& name)
-{
-    if (name.isEmpty() || name == "." || name == "..")
-        return false;
-    for (const char c : name) {
-        if (c == '/' || c == '\\' || c == ':' || c == '\0')
-            return false;
-    }
-    return true;
 }
 
 } // namespace
 
-HRESULT ReadBackupEntries(QFile& archive, std::vector<BackupEntry>& entries)
+HRESULT ReadBackupEntries(QIODevice& archive, std::vector<BackupEntry>& entries)
 {
     entries.clear();
-    const qint64 size = archive.size();
-    if (size < kEndRecordSize)
-        return E_INVALID_BACKUP;
-    unsigned char end[kEndRecordSize];
-    HRESULT hr = ReadAt(archive, size - kEndRecordSize, end, kEndRecordSize);
+    ArchiveDirectory directory;
+    HRESULT hr = ReadArchiveDirectory(archive, directory);
     if (FAILED(hr))
         return hr;
-    // With a comment after it the end record is not where it is looked for, and its count
-    // would be read from whatever lies there.
-    if (Read32(end) != kEndRecordSignature)
-        return E_INVALID_BACKUP;
-    const std::uint16_t count = Read16(end + 10);
-    // The entries lie before the end record; each takes at least its local header.
-    const qint64 entriesEnd = size - kEndRecordSize;
-    if (count * kLocalHeaderSize > entriesEnd)
+    // Each entry takes at least its local header and a record name.
+    if (directory.entryCount > directory.offset / (kLocalHeaderSize + kRecordEntryNameLength))
         return E_INVALID_BACKUP;
 
     std::vector<BackupEntry> found;
     try {
-        found.reserve(count);
+        found.resize(directory.entryCount);
     } catch (const std::bad_alloc&) {
         return E_OUTOFMEMORY;
     }
-    qint64 position = 0;
-    for (std::uint16_t i = 0; i < count; ++i) {
-        if (entriesEnd - position < kLocalHeaderSize)
-            return E_INVALID_BACKUP;
-        unsigned char header[kLocalHeaderSize];
-        hr = ReadAt(archive, position, header, kLocalHeaderSize);
+    std::uint64_t position = 0;
+    for (BackupEntry& entry : found) {
+        hr = ReadLocalEntry(archive, directory.offset, position, entry);
         if (FAILED(hr))
             return hr;
-        position += kLocalHeaderSize;
-        // Data are taken as they lie after the name: anything compressed, or an extra field
-        // in between, would be restored as a corrupt record file.
-        if (Read32(header) != kLocalHeaderSignature || Read16(header + 8) != kStored || Read16(header + 28) != 0)
-            return E_INVALID_BACKUP;
-        const std::uint16_t nameLength = Read16(header + 26);
-        if (nameLength > kMaxNameBytes || entriesEnd - position < nameLength)
-            return E_INVALID_BACKUP;
-        QByteArray name(nameLength, Qt::Uninitialized);
-        hr = ReadAt(archive, position, name.data(), nameLength);
-        if (FAILED(hr))
-            return hr;
-        position += nameLength;
-        if (!IsPlainFileName(name))
-            return E_INVALID_BACKUP;
-        // A size beyond the end of the file is never believed: nothing is read or made for it.
-        const std::uint32_t dataSize = Read32(header + 18);
-        if (dataSize > entriesEnd - position)
-            return E_INVALID_BACKUP;
-        found.push_back({ FromWindows1252(name), position, dataSize });
-        position += dataSize;
     }
+    // The entries counted must be all there are: ending short of the central directory means
+    // the count left some out.
+    if (position != directory.offset)
+        return E_INVALID_BACKUP;
     entries = std::move(found);
     return S_OK;
 }

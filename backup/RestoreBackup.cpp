@@ -1,6 +1,7 @@
 #include "backup/RestoreBackup.h"
 
 #include "backup/BackupEntries.h"
+#include "backup/BackupEntryCheck.h"
 #include "backup/BackupTexts.h"
 #include "core/AppPaths.h"
 #include "platform/AtomicFile.h"
@@ -20,7 +21,7 @@ namespace fdx {
 
 namespace {
 
-constexpr std::uint32_t kCopyChunk = 16384;
+constexpr std::uint64_t kCopyChunk = 16384;
 
 // A file exists when it can be opened for reading.
 bool FileExists(const QString& path)
@@ -62,17 +63,17 @@ HRESULT ExtractEntry(QFile& archive, const BackupEntry& entry, const QString& ta
     HRESULT hr = file.open();
     if (FAILED(hr))
         return hr;
-    if (!archive.seek(entry.dataOffset))
+    if (!archive.seek(static_cast<qint64>(entry.dataOffset)))
         return E_FAIL;
     char buffer[kCopyChunk];
-    for (std::uint32_t left = entry.size; left > 0;) {
-        const std::uint32_t chunk = std::min(kCopyChunk, left);
+    for (std::uint64_t left = entry.size; left > 0;) {
+        const auto chunk = static_cast<qint64>(std::min(kCopyChunk, left));
         if (archive.read(buffer, chunk) != chunk)
             return E_FAIL;
-        hr = file.write(buffer, chunk);
+        hr = file.write(buffer, static_cast<std::size_t>(chunk));
         if (FAILED(hr))
             return hr;
-        left -= chunk;
+        left -= static_cast<std::uint64_t>(chunk);
     }
     return file.commit();
 }
@@ -141,6 +142,8 @@ HRESULT RestoreArchive(QStringView archivePath, ExpenseList& list, Progress* pro
         return E_FAIL;
     std::vector<BackupEntry> entries;
     HRESULT hr = ReadBackupEntries(archive, entries);
+    if (SUCCEEDED(hr))
+        hr = CheckBackupEntries(archive, entries);
     if (FAILED(hr))
         return hr;
     std::vector<QString> targets;

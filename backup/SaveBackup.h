@@ -8,7 +8,7 @@
 namespace fdx {
 
 // Writes every record file of the data folder, in the order the folder lists them, into a
-// ZIP archive at archivePath: one stored entry per file under its file name, CRC field 0.
+// ZIP archive at archivePath: one stored entry per file under its file name, with its CRC.
 // The archive replaces what stood at the path only once it is complete. An empty data folder
 // succeeds and creates no file. Any failure, an empty path included, is shown to the user as
 // kSaveBackupFailedText. Progress, when given, is told after each entry.

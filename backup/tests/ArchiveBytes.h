@@ -1,8 +1,13 @@
 #pragma once
 
+#include "export/zip/ZipWriter.h"
+#include "platform/Guid.h"
+#include "tests/fixtures/RecordBuilders.h"
+
 #include <QByteArray>
 
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -17,7 +22,42 @@ struct LocalEntry {
     QByteArray extra;
     std::optional<std::uint32_t> sizeField; // the compressed size claimed, when not the data's
     std::optional<std::uint16_t> nameLengthField;
+    std::uint32_t crc32 = 0; // as backups were written before they carried CRCs
 };
+
+// The name of expense n's record file, as the program names it.
+inline QByteArray RecordName(std::uint32_t n)
+{
+    return (GuidToRegistryForm(IdNumber(n)) + QStringLiteral(".xp2")).toLatin1();
+}
+
+// Expense n's record file, without receipt, as an entry.
+inline LocalEntry RecordEntry(std::uint32_t n, const QString& vendor = QStringLiteral("Archived"))
+{
+    LocalEntry entry;
+    entry.name = RecordName(n);
+    entry.data = RecordBytes(MakeRecord(n, vendor));
+    return entry;
+}
+
+// Expense n's record in the older layout: 1160 bytes without magic, the id first and the date
+// at offset 1136.
+inline QByteArray Version1RecordBytes(std::uint32_t n, std::uint16_t year, std::uint16_t month, std::uint16_t day)
+{
+    QByteArray header(1160, '\0');
+    const ExpenseId id = IdNumber(n);
+    std::memcpy(header.data(), &id, sizeof id);
+    const std::uint16_t date[] = { year, month, 0, day };
+    std::memcpy(header.data() + 1136, date, sizeof date);
+    return header;
+}
+
+// The entry with the CRC of its data.
+inline LocalEntry WithCrc(LocalEntry entry)
+{
+    entry.crc32 = Crc32(0, entry.data.constData(), static_cast<std::size_t>(entry.data.size()));
+    return entry;
+}
 
 inline void Put16(QByteArray& bytes, std::uint16_t value)
 {
@@ -31,39 +71,74 @@ inline void Put32(QByteArray& bytes, std::uint32_t value)
     Put16(bytes, static_cast<std::uint16_t>(value >> 16));
 }
 
-// The local entries one after the other and an end record counting `count` of them (the
-// number of entries unless given), followed by `comment`. There is no central directory:
-// the restore never reads one.
+// The local entries one after the other, their central directory and an end record counting
+// `count` of them (the number of entries unless given), followed by `comment`.
 inline QByteArray ArchiveOf(
     const std::vector<LocalEntry>& entries, std::optional<std::uint16_t> count = {}, const QByteArray& comment = {})
 {
     QByteArray bytes;
+    QByteArray directory;
     for (const LocalEntry& entry : entries) {
         const auto size = static_cast<std::uint32_t>(entry.data.size());
+        const auto offset = static_cast<std::uint32_t>(bytes.size());
+        const std::uint16_t nameLength = entry.nameLengthField.value_or(static_cast<std::uint16_t>(entry.name.size()));
         Put32(bytes, entry.signature);
         Put16(bytes, 10);
         Put16(bytes, 0);
         Put16(bytes, entry.method);
         Put32(bytes, 0); // time and date
-        Put32(bytes, 0); // CRC
+        Put32(bytes, entry.crc32);
         Put32(bytes, entry.sizeField.value_or(size));
         Put32(bytes, size);
-        Put16(bytes, entry.nameLengthField.value_or(static_cast<std::uint16_t>(entry.name.size())));
+        Put16(bytes, nameLength);
         Put16(bytes, static_cast<std::uint16_t>(entry.extra.size()));
         bytes.append(entry.name);
         bytes.append(entry.extra);
         bytes.append(entry.data);
+
+        Put32(directory, 0x02014B50);
+        Put16(directory, 20);
+        Put16(directory, 10);
+        Put16(directory, 0);
+        Put16(directory, entry.method);
+        Put32(directory, 0); // time and date
+        Put32(directory, entry.crc32);
+        Put32(directory, size);
+        Put32(directory, size);
+        Put16(directory, static_cast<std::uint16_t>(entry.name.size()));
+        Put32(directory, 0); // extra field and comment
+        Put32(directory, 0); // disk and internal attributes
+        Put32(directory, 0x20);
+        Put32(directory, offset);
+        directory.append(entry.name);
     }
-    const auto entriesSize = static_cast<std::uint32_t>(bytes.size());
+    const auto directoryOffset = static_cast<std::uint32_t>(bytes.size());
+    bytes.append(directory);
     const std::uint16_t counted = count.value_or(static_cast<std::uint16_t>(entries.size()));
     Put32(bytes, 0x06054B50);
     Put32(bytes, 0); // disks
     Put16(bytes, counted);
     Put16(bytes, counted);
-    Put32(bytes, 0); // central directory size
-    Put32(bytes, entriesSize);
+    Put32(bytes, static_cast<std::uint32_t>(directory.size()));
+    Put32(bytes, directoryOffset);
     Put16(bytes, static_cast<std::uint16_t>(comment.size()));
     bytes.append(comment);
+    return bytes;
+}
+
+// The same bytes with the 32-bit field at `at` set to `value`.
+inline QByteArray With32(QByteArray bytes, qsizetype at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<char>(value >> (8 * i));
+    return bytes;
+}
+
+// The same bytes with the 16-bit field at `at` set to `value`.
+inline QByteArray With16(QByteArray bytes, qsizetype at, std::uint16_t value)
+{
+    bytes[at] = static_cast<char>(value & 0xFF);
+    bytes[at + 1] = static_cast<char>(value >> 8);
     return bytes;
 }
 

@@ -3,7 +3,6 @@
 #include "backup/tests/ArchiveBytes.h"
 #include "backup/tests/BackupTestEnvironment.h"
 #include "core/ExpenseList.h"
-#include "platform/Guid.h"
 #include "tests/fixtures/RecordBuilders.h"
 
 #include <functional>
@@ -12,19 +11,6 @@
 namespace fdx::test {
 
 namespace {
-
-QByteArray RecordName(std::uint32_t n)
-{
-    return (GuidToRegistryForm(IdNumber(n)) + QStringLiteral(".xp2")).toLatin1();
-}
-
-LocalEntry RecordEntry(std::uint32_t n)
-{
-    LocalEntry entry;
-    entry.name = RecordName(n);
-    entry.data = RecordBytes(MakeRecord(n, QStringLiteral("Archived")));
-    return entry;
-}
 
 LocalEntry Named(const QByteArray& name)
 {
@@ -38,6 +24,24 @@ LocalEntry Changed(Change change)
 {
     LocalEntry entry = RecordEntry(1);
     change(entry);
+    return entry;
+}
+
+// Expense 1's entry holding its record after `change`, with `receipt` behind it.
+template <typename Change>
+LocalEntry WithRecord(Change change, const QByteArray& receipt = {})
+{
+    ExpenseRecord record = MakeRecord(1, QStringLiteral("Archived"));
+    change(record);
+    LocalEntry entry = RecordEntry(1);
+    entry.data = RecordBytes(record) + receipt;
+    return entry;
+}
+
+LocalEntry Version1Entry(const QByteArray& data)
+{
+    LocalEntry entry = RecordEntry(1);
+    entry.data = data;
     return entry;
 }
 
@@ -69,6 +73,45 @@ const MalformedCase kCases[] = {
     { "CountBeyondWhatTheFileCanHold", [] { return ArchiveOf({ RecordEntry(1) }, 40); } },
     { "CountOfTheMostEntriesPossible", [] { return ArchiveOf({ RecordEntry(1) }, 0xFFFF); } },
     { "CountAboveTheEntriesPresent", [] { return ArchiveOf({ RecordEntry(1) }, 2); } },
+    // The directory must add up: every entry counted, and nothing between the entries and the
+    // central directory, or between that and the end record.
+    { "CountBelowTheEntriesPresent",
+        [] {
+            return ArchiveOf({ RecordEntry(1), RecordEntry(2) }, 1);
+        } },
+    { "CountOfNone", [] { return ArchiveOf({ RecordEntry(1) }, 0); } },
+    { "DiskCountBelowTheTotal",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1), RecordEntry(2) });
+            return With16(archive, archive.size() - 14, 1);
+        } },
+    { "DirectoryOffsetOneBytePastTheEntries",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - 6, std::uint32_t(RecordEntry(1).data.size() + 30 + 42 + 1));
+        } },
+    { "DirectoryOffsetOneByteShortOfTheEntries",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - 6, std::uint32_t(RecordEntry(1).data.size() + 30 + 42 - 1));
+        } },
+    { "DirectorySizeShortOfTheEndRecord",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - 10, 46 + 42 - 1);
+        } },
+    { "DirectoryOffsetAndSizePastTheEnd",
+        [] {
+            const QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            return With32(With32(archive, archive.size() - 10, 0xFFFFFFF0u), archive.size() - 6, 0xFFFFFFF0u);
+        } },
+    { "BytesBetweenTheEntriesAndTheDirectory",
+        [] {
+            QByteArray archive = ArchiveOf({ RecordEntry(1) });
+            const qsizetype directory = 30 + 42 + RecordEntry(1).data.size();
+            archive.insert(directory, QByteArray(8, '\0'));
+            return With32(archive, archive.size() - 6, std::uint32_t(directory + 8));
+        } },
     { "HugeCompressedSize", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.sizeField = 0xFFFFFFF0u; }) }); } },
     { "CompressedSizeOneBytePastTheEntries",
         [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.sizeField = std::uint32_t(e.data.size() + 1); }) }); } },
@@ -90,11 +133,64 @@ const MalformedCase kCases[] = {
         [] {
             return ArchiveOf({ RecordEntry(1), Named("../escape.xp2") });
         } },
-    { "NameTooLongForTheDataFolder",
+    { "LongName",
         [] {
             return ArchiveOf({ RecordEntry(1), Named(QByteArray(250, 'n')) });
-        },
-        E_FAIL },
+        } },
+    // Only record files go into the data folder.
+    { "RecordExtensionWithoutGuid", [] { return ArchiveOf({ Named("note.xp2") }); } },
+    { "Script",
+        [] {
+            return ArchiveOf({ RecordEntry(1), Named("evil.sh") });
+        } },
+    { "SettingsDatabase", [] { return ArchiveOf({ Named("registry.sqlite3") }); } },
+    { "GuidWithoutBraces", [] { return ArchiveOf({ Named("00000005-1234-5678-A0A1-A2A3A4A5A6A7.xp2") }); } },
+    { "GuidWithoutHyphens", [] { return ArchiveOf({ Named("{00000005-12345678-A0A1-A2A3A4A5A6A7-}.xp2") }); } },
+    { "GuidWithALetterPastF", [] { return ArchiveOf({ Named("{0000000G-1234-5678-A0A1-A2A3A4A5A6A7}.xp2") }); } },
+    { "GuidOneDigitShort", [] { return ArchiveOf({ Named("{0000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2") }); } },
+    { "GuidInASubfolder", [] { return ArchiveOf({ Named("x/{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2") }); } },
+    { "OtherExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp3") }); } },
+    { "NoExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}") }); } },
+    { "ExtensionAfterTheRecordExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.sh") }); } },
+    // Data that are not what their CRC says.
+    { "CrcOfOtherData",
+        [] {
+            LocalEntry entry = WithCrc(RecordEntry(1));
+            entry.data = RecordEntry(2).data;
+            return ArchiveOf({ entry });
+        } },
+    { "CrcOneOff",
+        [] {
+            LocalEntry entry = WithCrc(RecordEntry(2));
+            entry.crc32 ^= 1;
+            return ArchiveOf({ WithCrc(RecordEntry(1)), entry, WithCrc(RecordEntry(3)) });
+        } },
+    // Every entry must load as an expense, whatever its place in the archive.
+    { "EmptyRecord", [] { return ArchiveOf({ Version1Entry({}) }); } },
+    { "HeaderOneByteShort", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.data.chop(1); }) }); } },
+    { "MagicAlone", [] { return ArchiveOf({ Changed([](LocalEntry& e) { e.data.truncate(8); }) }); } },
+    { "Version1HeaderOneByteShort", [] { return ArchiveOf({ Version1Entry(Version1RecordBytes(1, 2009, 4, 30).chopped(1)) }); } },
+    { "HeaderSizeOfTheOlderHeader", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.headerSize = 1160; }) }); } },
+    { "HeaderSizeZero", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.headerSize = 0; }) }); } },
+    { "MonthThirteen", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.date.month = 13; }) }); } },
+    { "FebruaryThirtieth",
+        [] {
+            return ArchiveOf({ WithRecord([](ExpenseRecord& r) {
+                r.date.month = 2;
+                r.date.day = 30;
+            }) });
+        } },
+    { "DayZero", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.date.day = 0; }) }); } },
+    { "YearZero", [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.date.year = 0; }) }); } },
+    { "Version1MonthZero", [] { return ArchiveOf({ Version1Entry(Version1RecordBytes(1, 2009, 0, 30)) }); } },
+    // A damaged magic makes the file an older record, whose date then lies in the receipt.
+    { "DamagedMagic",
+        [] { return ArchiveOf({ WithRecord([](ExpenseRecord& r) { r.magic[5] = 2; }, QByteArray(2000, '\0')) }); } },
+    { "BadRecordAfterGoodOnes",
+        [] {
+            return ArchiveOf({ RecordEntry(2), RecordEntry(3), WithRecord([](ExpenseRecord& r) { r.date.month = 0; }) });
+        } },
+    { "BlankAfterTheName", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2 ") }); } },
 };
 
 // Whatever is wrong with the archive, the restore fails with the message before it writes

@@ -252,15 +252,49 @@ TEST_F(RestoreBackupTest, FailedReloadLeavesTheListOnTheRecordsLoaded)
 {
     writeRecord(1, QStringLiteral("Existing"));
     loadList();
-    LocalEntry entry;
-    entry.name = "unlisted.xp2";
-    entry.data = RecordBytes(MakeRecord(2));
-    WriteFileBytes(backupPath(), ArchiveOf({ entry }));
+    WriteFileBytes(dataFolder() + QStringLiteral("/unlisted.xp2"), RecordBytes(MakeRecord(3)));
+    WriteFileBytes(backupPath(), ArchiveOf({ RecordEntry(2) }));
 
     EXPECT_TRUE(FAILED(RestoreBackup(backupPath(), list)));
     ASSERT_EQ(prompt.shown().size(), 1);
     expectFailureMessage(0);
     EXPECT_EQ(list.count(), collection.count());
+}
+
+// Names as a file system that ignores case would hold them restore to the record file the
+// program names, which it then lists, reads and writes.
+TEST_F(RestoreBackupTest, RecordNamesInAnyCaseRestoreUnderTheProgramsName)
+{
+    LocalEntry lower = RecordEntry(1, QStringLiteral("Lower"));
+    lower.name = lower.name.toLower();
+    LocalEntry upper = RecordEntry(2, QStringLiteral("Upper"));
+    upper.name = upper.name.toUpper();
+    LocalEntry mixed = RecordEntry(3, QStringLiteral("Mixed"));
+    mixed.name.replace(".xp2", ".Xp2");
+    WriteFileBytes(backupPath(), ArchiveOf({ lower, upper, mixed }));
+
+    ASSERT_EQ(RestoreBackup(backupPath(), list), S_OK);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_EQ(FilesUnder(dataFolder()),
+        (QMap<QString, QByteArray> { { QString::fromLatin1(RecordName(1)), lower.data },
+            { QString::fromLatin1(RecordName(2)), upper.data }, { QString::fromLatin1(RecordName(3)), mixed.data } }));
+    EXPECT_EQ(list.count(), 3u);
+}
+
+// Backups taken before the record header grew its magic hold the older, longer header.
+TEST_F(RestoreBackupTest, OlderRecordsRestore)
+{
+    LocalEntry older = RecordEntry(1);
+    older.data = Version1RecordBytes(1, 2009, 4, 30) + PatternBytes(500, 'v');
+    WriteFileBytes(backupPath(), ArchiveOf({ older, RecordEntry(2) }));
+
+    ASSERT_EQ(RestoreBackup(backupPath(), list), S_OK);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    ASSERT_EQ(collection.count(), 2u);
+    ExpenseRecord* restored = nullptr;
+    ASSERT_EQ(collection.FindRecordById(IdNumber(1), restored), S_OK);
+    EXPECT_EQ(restored->date.year, 2009);
+    EXPECT_EQ(ReadFileBytes(recordPath(1)), older.data);
 }
 
 TEST_F(RestoreBackupTest, MissingArchiveOrEmptyPathFails)

@@ -1,14 +1,19 @@
 #include "backup/SaveBackup.h"
+#include "backup/BackupEntries.h"
+#include "backup/BackupEntryCheck.h"
 #include "backup/BackupTexts.h"
 #include "backup/tests/BackupTestEnvironment.h"
 #include "backup/tests/FileSizeLimit.h"
 #include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
 #include "export/zip/ZipWriter.h"
 #include "tests/fixtures/RecordBuilders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace fdx::test {
 
@@ -59,24 +64,56 @@ TEST_F(SaveBackupTest, EveryRecordFileBecomesAStoredEntryOfTheSameBytes)
         EXPECT_EQ(fields[5], QStringLiteral("stor"));
     }
 
-    // unzip reads every entry; the only complaint is the CRC field, which a backup leaves 0,
-    // and the CRC it computes is that of the record file.
+    // Every entry carries the CRC of its record file, which unzip checks.
     const ToolResult test = RunTool(QStringLiteral("unzip"), { QStringLiteral("-t"), backupPath() });
+    EXPECT_EQ(test.exitCode, 0) << test.text().toStdString();
+    EXPECT_TRUE(test.text().contains(QStringLiteral("No errors detected in compressed data"))) << test.text().toStdString();
+    const ToolResult verbose = RunTool(QStringLiteral("zipinfo"), { QStringLiteral("-v"), backupPath() });
     for (const QString& file : recordFiles) {
         const QByteArray bytes = ReadFileBytes(file);
         const QString crc = QStringLiteral("%1").arg(Crc32(0, bytes.constData(), bytes.size()), 8, 16, QLatin1Char('0'));
-        const QString line = QStringLiteral("testing: %1").arg(QFileInfo(file).fileName());
-        EXPECT_TRUE(test.text().contains(line)) << test.text().toStdString();
-        EXPECT_TRUE(test.text().contains(QStringLiteral("bad CRC %1  (should be 00000000)").arg(crc)))
+        EXPECT_TRUE(test.text().contains(QStringLiteral("testing: %1   OK").arg(QFileInfo(file).fileName())))
             << test.text().toStdString();
+        EXPECT_TRUE(verbose.text().contains(QStringLiteral("32-bit CRC value (hex):                         %1").arg(crc)))
+            << verbose.text().toStdString();
     }
-    EXPECT_EQ(test.text().count(QStringLiteral("bad CRC")), 3) << test.text().toStdString();
 
     for (const QString& file : recordFiles) {
         const ToolResult extracted
             = RunTool(QStringLiteral("unzip"), { QStringLiteral("-p"), backupPath(), QFileInfo(file).fileName() });
         EXPECT_EQ(extracted.output, ReadFileBytes(file)) << file.toStdString();
     }
+}
+
+// A record file larger than any the program writes (a damaged receipt) is not held in memory
+// whole, and its entry still carries its CRC.
+TEST_F(SaveBackupTest, RecordFileLargerThanAnyReceiptCarriesItsCrc)
+{
+    writeRecord(1, QStringLiteral("Huge"));
+    const qint64 hugeSize = qint64(kVersion1HeaderSize) + kMaxStoredReceiptBytes + 4096;
+    QFile huge(recordPath(1));
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(huge.seek(hugeSize - 4));
+    ASSERT_EQ(huge.write("tail", 4), 4);
+    huge.close();
+    writeRecord(2, QStringLiteral("Small"));
+
+    ASSERT_EQ(SaveBackup(backupPath()), S_OK);
+    QFile archive(backupPath());
+    ASSERT_TRUE(archive.open(QIODevice::ReadOnly));
+    std::vector<BackupEntry> entries;
+    ASSERT_EQ(ReadBackupEntries(archive, entries), S_OK);
+    ASSERT_EQ(entries.size(), 2u);
+    for (const BackupEntry& entry : entries)
+        EXPECT_NE(entry.crc32, 0u) << entry.name.toStdString();
+    EXPECT_EQ(CheckBackupEntries(archive, entries), S_OK);
+    std::uint32_t crc = 0;
+    ASSERT_EQ(FileCrc32(recordPath(1), crc), S_OK);
+    const auto found = std::find_if(
+        entries.begin(), entries.end(), [&](const BackupEntry& e) { return e.name == QFileInfo(recordPath(1)).fileName(); });
+    ASSERT_NE(found, entries.end());
+    EXPECT_EQ(found->size, std::uint64_t(hugeSize));
+    EXPECT_EQ(found->crc32, crc);
 }
 
 TEST_F(SaveBackupTest, EmptyDataFolderSucceedsWithoutArchive)

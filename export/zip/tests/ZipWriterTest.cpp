@@ -184,7 +184,7 @@ TEST_F(ZipWriterTest, UnzipAndZipinfoAcceptTheArchive)
         QStringLiteral("xl/\nxl/styles.xml\nxl/media/image1.jpeg\nempty.txt\n[Content_Types].xml\n"));
 }
 
-// Entries without CRC (the backup's) still form a well-made directory.
+// Entries without CRC (as backups once had them) still form a well-made directory.
 TEST_F(ZipWriterTest, ZipinfoAcceptsEntriesWithoutCrc)
 {
     const QString zipinfo = QStandardPaths::findExecutable(QStringLiteral("zipinfo"));

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/HResult.h"
+
+#include <cstdint>
+
+class QIODevice;
+
+namespace fdx {
+
+// What the end of a ZIP archive says of its central directory.
+struct ArchiveDirectory {
+    std::uint64_t entryCount = 0;
+    // Where the central directory starts, which is where the entries before it end.
+    std::uint64_t offset = 0;
+    std::uint64_t size = 0;
+};
+
+// Reads the end record, the last 22 bytes of the archive (so there is no comment after it).
+// The directory must add up: one disk's worth of entries, and the central directory ending
+// where the end record begins. Anything else fails with E_INVALID_BACKUP; a failing read
+// gives E_FAIL.
+HRESULT ReadArchiveDirectory(QIODevice& archive, ArchiveDirectory& directory);
+
+} // namespace fdx
