@@ -35,6 +35,9 @@ public:
     HRESULT SortList();
     // A record whose date is no day of the calendar passes no date filter; "All" shows it.
     HRESULT FilterList();
+    // Whether FilterList, run now, would keep the record. With a criterion it does not know,
+    // or a clock it cannot read, FilterList keeps every entry, and so does this.
+    bool Admits(const ExpenseRecord& record) const;
     HRESULT RemoveListEntry(std::uint32_t position);
     // Lists one more record of the collection at the end, unsorted and unfiltered.
     HRESULT AppendEntry(ExpenseRecord* record);
