@@ -218,6 +218,13 @@ HRESULT ExpenseList::AppendEntry(ExpenseRecord* record)
     return S_OK;
 }
 
+int ExpenseList::PositionOf(const ExpenseId& id) const
+{
+    const auto found
+        = std::find_if(m_entries.begin(), m_entries.end(), [&](const ExpenseRecord* record) { return record->id == id; });
+    return found == m_entries.end() ? -1 : static_cast<int>(found - m_entries.begin());
+}
+
 HRESULT ExpenseList::TotalText(QString& text) const
 {
     ExactSum sum;

@@ -52,6 +52,8 @@ public:
     ExpenseCollection& collection() const { return m_collection; }
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_entries.size()); }
     ExpenseRecord* entry(std::uint32_t position) const { return m_entries[position]; }
+    // The position of the first entry with this id, or −1.
+    int PositionOf(const ExpenseId& id) const;
     const std::vector<ExpenseRecord*>& entries() const { return m_entries; }
 
     bool ascending = true;
