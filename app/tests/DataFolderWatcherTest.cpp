@@ -222,10 +222,14 @@ TEST_F(DataFolderWatcherTest, ChangesWaitWhileThePenIsOnTheList)
     EXPECT_EQ(selectedVendors(), QStringList { "Apple" });
 }
 
+// Only the file's own watch sees a rewrite in place, which leaves the folder as it was; a file
+// put in place by a rename is another file, watched anew.
 TEST_F(DataFolderWatcherTest, AFileThatCannotBeReadKeepsItsExpenseAndSaysSo)
 {
     loadAndOpen(
-        { MakeRecord(1, QStringLiteral("Apple"), 2026, 12, 1, 5), MakeRecord(2, QStringLiteral("Kiwi"), 2026, 12, 2, 6) });
+        { MakeRecord(1, QStringLiteral("Apple"), 2026, 12, 1, 4), MakeRecord(2, QStringLiteral("Kiwi"), 2026, 12, 2, 6) });
+    writeOutside(MakeRecord(1, QStringLiteral("Apple"), 2026, 12, 1, 5));
+    ASSERT_TRUE(within2s([this] { return find(1)->amountWhole == 5; }));
     settle();
     testing::internal::CaptureStderr();
     test::WriteFileBytes(pathOf(1), QByteArray(40, 'x'));
