@@ -61,6 +61,27 @@ void ExpenseListView::selectOnly(int row)
     scrollTo(index);
 }
 
+void ExpenseListView::selectRows(const QList<int>& rows, int current)
+{
+    QItemSelection selection;
+    for (const int row : rows) {
+        const QModelIndex index = model()->index(row, 0);
+        if (index.isValid())
+            selection.select(index, index);
+    }
+    const QModelIndex focused = model()->index(current, 0);
+    if (selection.isEmpty() || !focused.isValid()) {
+        selectionModel()->clearSelection();
+        forgetTracking();
+        return;
+    }
+    m_anchor = m_current = current;
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+    selectionModel()->setCurrentIndex(focused, QItemSelectionModel::NoUpdate);
+    m_appliedAnchor = m_appliedCurrent = current;
+    scrollTo(focused);
+}
+
 void ExpenseListView::mousePressEvent(QMouseEvent* event)
 {
     event->accept();

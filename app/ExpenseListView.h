@@ -28,9 +28,14 @@ public:
     QList<int> selectedRows() const;
     // Makes row the only selected one, the anchor and the current row, and scrolls to it.
     void selectOnly(int row);
+    // Selects these rows, in any order, and makes `current` (one of them) the anchor and the
+    // current row, scrolled to.
+    void selectRows(const QList<int>& rows, int current);
 
     int anchorRow() const { return m_anchor; }
     int currentRow() const { return m_current; }
+    // Between a press of the pen (or finger) and its lift.
+    bool penIsDown() const { return m_penIsDown; }
 
 signals:
     // A quick tap on a row, or Enter on the first selected one.

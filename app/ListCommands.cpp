@@ -25,15 +25,6 @@ void ShowError(const char16_t* text)
     CurrentPrompt().showMessage(QString::fromUtf16(text), QStringLiteral("Error"), PromptIcon::Error);
 }
 
-// The row of the listed expense with this id, or −1.
-int RowOf(const ExpenseList& list, const ExpenseId& id)
-{
-    for (std::uint32_t row = 0; row < list.count(); ++row)
-        if (list.entry(row)->id == id)
-            return static_cast<int>(row);
-    return -1;
-}
-
 QByteArray RowTraceLine(const char* routine, int row)
 {
     return QByteArray(routine) + QByteArray::number(static_cast<quint32>(row)) + QByteArrayLiteral(")\n");
@@ -77,7 +68,7 @@ HRESULT ListCommands::OpenExpenseInEditor(int row)
     const HRESULT hr = editListed(context, record, resorted);
     if (resorted) {
         m_model.reset();
-        m_view.selectOnly(RowOf(m_list, record.id));
+        m_view.selectOnly(m_list.PositionOf(record.id));
     }
     m_view.viewport()->update();
     emit listChanged();
@@ -113,6 +104,7 @@ HRESULT ListCommands::runEditor(EditorContext& context, ExpenseRecord& record)
     m_manager.editorLink = &context;
     const HRESULT hr = editExpense(context, record);
     m_manager.editorLink = nullptr;
+    emit editorClosed();
     return hr;
 }
 
@@ -144,7 +136,7 @@ void ListCommands::HideSelectedExpenses()
     }
     int hidden = 0;
     for (const ExpenseId& id : ids) {
-        const int row = RowOf(m_list, id);
+        const int row = m_list.PositionOf(id);
         if (row < 0 || FAILED(m_list.RemoveListEntry(static_cast<std::uint32_t>(row))))
             break;
         ++hidden;
@@ -239,7 +231,7 @@ void ListCommands::ShowNewExpense()
     if (resorted)
         m_model.reset();
     m_view.RefreshListView();
-    const int row = RowOf(m_list, id);
+    const int row = m_list.PositionOf(id);
     m_view.selectOnly(row);
     emit listChanged();
     if (FAILED(sorted) || FAILED(edited) || row < 0)

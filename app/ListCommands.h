@@ -56,6 +56,8 @@ public:
 signals:
     // The listed expenses or their amounts changed: the total must be drawn again.
     void listChanged();
+    // The editor that the manager linked to the list has ended.
+    void editorClosed();
 
 protected:
     // Runs the editor while the manager links it to the list. The editor is another module's

@@ -2,6 +2,7 @@
 target_sources(fdx_app_gui PRIVATE
   AboutDialog.cpp
   BackupCommands.cpp
+  DataFolderWatcher.cpp
   DropDownButton.cpp
   ExportCommands.cpp
   ExportProgressDialog.cpp

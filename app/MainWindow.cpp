@@ -2,6 +2,7 @@
 
 #include "app/AboutDialog.h"
 #include "app/BackupCommands.h"
+#include "app/DataFolderWatcher.h"
 #include "app/ExpenseListView.h"
 #include "app/ExportCommands.h"
 #include "app/ListCommands.h"
@@ -51,6 +52,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     , m_keys(new SoftKeyBar(this))
     , m_menu(new MainMenu(this))
     , m_listCommands(new ListCommands(list, m_model, *m_view, this))
+    , m_folderWatcher(new DataFolderWatcher(list, m_model, *m_view, m_listCommands->manager(), this))
     , m_sortFilter(std::make_unique<SortFilterCommands>(list))
     , m_exports(std::make_unique<ExportCommands>(list, this))
 {
@@ -75,6 +77,8 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     connect(m_keys, &SoftKeyBar::leftPressed, this, [this] { runCommand(kCmdQuit); });
     connect(m_keys, &SoftKeyBar::rightPressed, this, &MainWindow::openMenu);
     connect(m_listCommands, &ListCommands::listChanged, m_toolbar->totalButton(), qOverload<>(&QWidget::update));
+    connect(m_listCommands, &ListCommands::editorClosed, m_folderWatcher, &DataFolderWatcher::editorClosed);
+    connect(m_folderWatcher, &DataFolderWatcher::listChanged, m_toolbar->totalButton(), qOverload<>(&QWidget::update));
 
     // The stored sort and filter first, so the list is shown once, in its final order.
     m_sortFilter->ApplyStoredCriteria();

@@ -8,6 +8,7 @@
 
 namespace fdx {
 
+class DataFolderWatcher;
 class ExpenseListView;
 class ExportCommands;
 class ListCommands;
@@ -34,6 +35,7 @@ public:
     SoftKeyBar* softKeys() const { return m_keys; }
     ExpenseListView* listView() const { return m_view; }
     const SortFilterCommands& sortFilter() const { return *m_sortFilter; }
+    DataFolderWatcher* folderWatcher() const { return m_folderWatcher; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -56,6 +58,7 @@ private:
     SoftKeyBar* m_keys;
     MainMenu* m_menu;
     ListCommands* m_listCommands;
+    DataFolderWatcher* m_folderWatcher;
     std::unique_ptr<SortFilterCommands> m_sortFilter;
     std::unique_ptr<ExportCommands> m_exports;
     bool m_criteriaWritten = false;

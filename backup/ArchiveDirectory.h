@@ -20,6 +20,6 @@ struct ArchiveDirectory {
 // The directory must add up: one disk's worth of entries, and the central directory ending
 // where the end record begins. Anything else fails with E_INVALID_BACKUP; a failing read
 // gives E_FAIL.
-HRESULT ReadArchiveDirectory(QIODevice& archive, ArchiveDirectory& directory);
+[[nodiscard]] HRESULT ReadArchiveDirectory(QIODevice& archive, ArchiveDirectory& directory);
 
 } // namespace fdx

@@ -25,7 +25,7 @@ inline std::uint64_t Read64(const unsigned char* bytes)
 }
 
 // Exactly `length` bytes at `offset`, or E_FAIL.
-inline HRESULT ReadAt(QIODevice& archive, std::uint64_t offset, void* buffer, qint64 length)
+[[nodiscard]] inline HRESULT ReadAt(QIODevice& archive, std::uint64_t offset, void* buffer, qint64 length)
 {
     if (offset > static_cast<std::uint64_t>(archive.size()) || !archive.seek(static_cast<qint64>(offset))
         || archive.read(static_cast<char*>(buffer), length) != length)

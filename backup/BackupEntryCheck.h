@@ -13,6 +13,6 @@ namespace fdx {
 // be a record file that loads as an expense (IsLoadableRecord), and its data must have the
 // CRC-32 its local header gives unless that is 0, or the archive fails with E_INVALID_BACKUP.
 // A failing read gives E_FAIL.
-HRESULT CheckBackupEntries(QIODevice& archive, const std::vector<BackupEntry>& entries);
+[[nodiscard]] HRESULT CheckBackupEntries(QIODevice& archive, const std::vector<BackupEntry>& entries);
 
 } // namespace fdx

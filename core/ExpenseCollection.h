@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/ExpenseRecord.h"
+#include "core/RecordFileStamp.h"
 #include "platform/HResult.h"
+
+#include <QHash>
+#include <QString>
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +24,7 @@ public:
     // inside its header is skipped with a line on standard error; any other failing read
     // ends the load with its result, keeping the records read before it. A record whose date
     // is no day of the calendar is loaded, with a line on standard error naming its file.
+    // Every file listed is remembered in recordFiles() with its stamp.
     [[nodiscard]] HRESULT LoadAllRecords();
 
     [[nodiscard]] HRESULT AppendRecordCopy(const ExpenseRecord& record);
@@ -31,9 +36,19 @@ public:
     // Handed to the companion service, which changes the collection from its own thread.
     std::mutex& lock() { return m_lock; }
 
+    // The record files as they were when the collection last read them, by path: filled by
+    // LoadAllRecords, kept up by RescanRecordFiles. An expense the program made or deleted
+    // itself is not entered here; the next rescan finds its file equal to the record.
+    QHash<QString, LoadedRecordFile>& recordFiles() { return m_files; }
+
 private:
     std::vector<std::unique_ptr<ExpenseRecord>> m_records;
+    QHash<QString, LoadedRecordFile> m_files;
     std::mutex m_lock;
 };
+
+// The line on standard error that names a loaded record file whose date is no day of the
+// calendar; such a record is listed only when every expense is.
+void WarnOfImpossibleDate(const QString& path, const ExpenseRecord& record);
 
 } // namespace fdx

@@ -94,6 +94,33 @@ struct ExactSum {
     }
 };
 
+// Whether the date filter `criterion` (1 to 5) leaves the record out at `now`.
+bool DroppedByFilter(std::uint32_t criterion, const ExpenseRecord& record, const SystemTime& now, std::int64_t nowTime)
+{
+    // A day the calendar does not have is in no period; the loader has named its file.
+    std::int64_t noonTime = 0;
+    if (!RecordNoon(record, noonTime))
+        return true;
+    const std::int64_t hours = (nowTime - noonTime) / 10'000'000 / 3600;
+    // Single precision with the single-precision 1/24, so the day boundaries fall
+    // exactly at 24, 168 and 744 whole hours.
+    const float days = std::fabs(static_cast<float>(hours) * 0.041666668f);
+    switch (criterion) {
+    case kFilterToday:
+        return days >= 1.0f;
+    case kFilterSevenDays:
+        return days >= 7.0f;
+    case kFilterThirtyDays:
+        return days >= 31.0f;
+    case kFilterThisMonth:
+        return record.date.year != now.year || record.date.month != now.month;
+    case kFilterThisYear:
+        return record.date.year != now.year;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 HRESULT ExpenseList::RebuildList()
@@ -155,39 +182,20 @@ HRESULT ExpenseList::FilterList()
         return E_OUTOFMEMORY;
     }
     for (ExpenseRecord* record : m_entries) {
-        // A day the calendar does not have is in no period; the loader has named its file.
-        std::int64_t noonTime = 0;
-        if (!RecordNoon(*record, noonTime))
-            continue;
-        const std::int64_t hours = (nowTime - noonTime) / 10'000'000 / 3600;
-        // Single precision with the single-precision 1/24, so the day boundaries fall
-        // exactly at 24, 168 and 744 whole hours.
-        const float days = std::fabs(static_cast<float>(hours) * 0.041666668f);
-        bool drop = false;
-        switch (filterCriterion) {
-        case kFilterToday:
-            drop = days >= 1.0f;
-            break;
-        case kFilterSevenDays:
-            drop = days >= 7.0f;
-            break;
-        case kFilterThirtyDays:
-            drop = days >= 31.0f;
-            break;
-        case kFilterThisMonth:
-            drop = record->date.year != now.year || record->date.month != now.month;
-            break;
-        case kFilterThisYear:
-            drop = record->date.year != now.year;
-            break;
-        default:
-            break;
-        }
-        if (!drop)
+        if (!DroppedByFilter(filterCriterion, *record, now, nowTime))
             kept.push_back(record);
     }
     m_entries = std::move(kept);
     return S_OK;
+}
+
+bool ExpenseList::Admits(const ExpenseRecord& record) const
+{
+    if (filterCriterion < kFilterToday || filterCriterion >= kFilterAll)
+        return true;
+    const SystemTime now = LocalNow();
+    std::int64_t nowTime = 0;
+    return !SystemTimeToFileTime(now, nowTime) || !DroppedByFilter(filterCriterion, record, now, nowTime);
 }
 
 HRESULT ExpenseList::RemoveListEntry(std::uint32_t position)
@@ -208,6 +216,13 @@ HRESULT ExpenseList::AppendEntry(ExpenseRecord* record)
         return E_OUTOFMEMORY;
     }
     return S_OK;
+}
+
+int ExpenseList::PositionOf(const ExpenseId& id) const
+{
+    const auto found
+        = std::find_if(m_entries.begin(), m_entries.end(), [&](const ExpenseRecord* record) { return record->id == id; });
+    return found == m_entries.end() ? -1 : static_cast<int>(found - m_entries.begin());
 }
 
 HRESULT ExpenseList::TotalText(QString& text) const

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] HRESULT SortList();
     // A record whose date is no day of the calendar passes no date filter; "All" shows it.
     [[nodiscard]] HRESULT FilterList();
+    // Whether FilterList, run now, would keep the record. With a criterion it does not know,
+    // or a clock it cannot read, FilterList keeps every entry, and so does this.
+    bool Admits(const ExpenseRecord& record) const;
     [[nodiscard]] HRESULT RemoveListEntry(std::uint32_t position);
     // Lists one more record of the collection at the end, unsorted and unfiltered.
     [[nodiscard]] HRESULT AppendEntry(ExpenseRecord* record);
@@ -49,6 +52,8 @@ public:
     ExpenseCollection& collection() const { return m_collection; }
     std::uint32_t count() const { return static_cast<std::uint32_t>(m_entries.size()); }
     ExpenseRecord* entry(std::uint32_t position) const { return m_entries[position]; }
+    // The position of the first entry with this id, or −1.
+    int PositionOf(const ExpenseId& id) const;
     const std::vector<ExpenseRecord*>& entries() const { return m_entries; }
 
     bool ascending = true;

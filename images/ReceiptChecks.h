@@ -26,7 +26,7 @@ inline constexpr char16_t kUnableToAddReceiptText[] = u"Unable to add receipt im
 // its last pixel without a warning, which a truncated or damaged file gives. A receipt that
 // fails (E_FAIL) is shown in every report as the placeholder picture instead, because a
 // viewer could not show it whole and a PDF that holds it is damaged.
-HRESULT CheckReportReceipt(const std::uint8_t* bytes, std::uint32_t length);
+[[nodiscard]] HRESULT CheckReportReceipt(const std::uint8_t* bytes, std::uint32_t length);
 
 // The ReceiptRotation setting when it is 0, 90, 180 or 270; 0 for any other value or when
 // it cannot be read.

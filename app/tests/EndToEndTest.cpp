@@ -25,6 +25,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +193,34 @@ TEST_F(EndToEndTest, NewExpenseSortFilterViewAndQuit)
     EXPECT_EQ(sort, kSortByAmount);
     EXPECT_EQ(ascending, 1u);
     EXPECT_EQ(filter, kFilterToday);
+}
+
+// Another program adds an expense while the window runs: fendrix-cli itself, on the same data
+// folder and settings.
+TEST_F(EndToEndTest, AnExpenseAddedWithFendrixCliShowsInTheRunningWindow)
+{
+    storeExpense(1, QStringLiteral("Corner Cafe"), 20, 8);
+    startUp();
+    ASSERT_EQ(listedVendors(), QStringList { QStringLiteral("Corner Cafe") });
+
+    QProcess cli;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+    environment.remove(QStringLiteral("LC_ALL"));
+    cli.setProcessEnvironment(environment);
+    cli.start(QStringLiteral(FDX_CLI_PATH), { "add", "--vendor", "Harbour Ferry", "--amount", "12.50", "--date", "2026-12-21" });
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+
+    // Newest first.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [this] {
+            return listedVendors() == QStringList { QStringLiteral("Harbour Ferry"), QStringLiteral("Corner Cafe") };
+        },
+        2000))
+        << listedVendors().join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(totalShown(), QStringLiteral("Total: $20.50"));
+    EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
 } // namespace

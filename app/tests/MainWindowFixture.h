@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QObject>
@@ -84,6 +85,29 @@ inline void ClickIntoDialog(const std::function<void()>& click, const std::funct
     QTimer::singleShot(0, poll);
     click();
     EXPECT_TRUE(ran);
+}
+
+// The editor's own widgets, as the editor names them.
+inline void TypeVendor(QWidget& editor, const QString& vendor)
+{
+    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("vendorEdit"));
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClicks(field, vendor);
+}
+
+inline void TypeAmountOnTheKeypad(QWidget& editor, const char* digits)
+{
+    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("amountEdit"));
+    ASSERT_NE(field, nullptr);
+    QTest::mouseClick(field, Qt::LeftButton);
+    for (int i = 0; i < 10 && !field->text().isEmpty(); ++i)
+        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("keypadKeyBackspace")), Qt::LeftButton);
+    for (const char* digit = digits; *digit != '\0'; ++digit) {
+        const QString key = QStringLiteral("keypadKey") + QLatin1Char(*digit);
+        QTest::mouseClick(editor.findChild<QPushButton*>(key), Qt::LeftButton);
+    }
 }
 
 // A window over a collection the test fills; the window is made by open(), so the test can

@@ -34,6 +34,8 @@ namespace fdx {
 namespace {
 
 using test::MakeRecord;
+using test::TypeAmountOnTheKeypad;
+using test::TypeVendor;
 
 class MainWindowCommands : public test::MainWindowTest { };
 
@@ -176,29 +178,6 @@ TEST_F(MainWindowCommands, TheSelectedExpenseStaysSelectedWhereverASortOrFilterP
     SetLocalNowForTesting(std::nullopt);
     EXPECT_EQ(listedVendors(), QStringList { QStringLiteral("Mango") });
     EXPECT_EQ(window->listView()->selectedRows(), QList<int> { 0 });
-}
-
-// The editor's own widgets, as the editor names them.
-void TypeVendor(QWidget& editor, const QString& vendor)
-{
-    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("vendorEdit"));
-    ASSERT_NE(field, nullptr);
-    QTest::mouseClick(field, Qt::LeftButton);
-    field->selectAll();
-    QTest::keyClicks(field, vendor);
-}
-
-void TypeAmountOnTheKeypad(QWidget& editor, const char* digits)
-{
-    auto* field = editor.findChild<QLineEdit*>(QStringLiteral("amountEdit"));
-    ASSERT_NE(field, nullptr);
-    QTest::mouseClick(field, Qt::LeftButton);
-    for (int i = 0; i < 10 && !field->text().isEmpty(); ++i)
-        QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("keypadKeyBackspace")), Qt::LeftButton);
-    for (const char* digit = digits; *digit != '\0'; ++digit) {
-        const QString key = QStringLiteral("keypadKey") + QLatin1Char(*digit);
-        QTest::mouseClick(editor.findChild<QPushButton*>(key), Qt::LeftButton);
-    }
 }
 
 TEST_F(MainWindowCommands, AnEditedExpenseTakesItsPlaceInTheSortAndStaysSelected)

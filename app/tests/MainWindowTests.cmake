@@ -1,5 +1,6 @@
 # Tests of the MainWindow part.
 fdx_add_test(fdx_main_window_tests
+  DataFolderWatcherTest.cpp
   MainWindowTest.cpp
   MainWindowExportTest.cpp
   MainWindowFixture.h)

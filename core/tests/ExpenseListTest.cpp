@@ -142,6 +142,7 @@ TEST_F(ExpenseListTest, FilterBoundaries)
         m_list.filterCriterion = c.filter;
         ASSERT_EQ(m_list.RebuildList(), S_OK) << c.what;
         EXPECT_EQ(m_list.count() == 1, c.kept) << c.what;
+        EXPECT_EQ(m_list.Admits(*m_collection.RecordAtIndex(0)), c.kept) << c.what;
     }
 }
 
@@ -175,10 +176,14 @@ TEST_F(ExpenseListTest, ARecordWithAnImpossibleDateIsListedOnlyUnderAll)
         m_list.filterCriterion = filter;
         ASSERT_EQ(m_list.RebuildList(), S_OK) << filter;
         EXPECT_EQ(vendors(), QStringList { "good" }) << filter;
+        for (std::uint32_t i = 0; i < m_collection.count(); ++i)
+            EXPECT_EQ(m_list.Admits(*m_collection.RecordAtIndex(i)), RecordText(m_collection.RecordAtIndex(i)->vendor) == "good");
     }
     m_list.filterCriterion = kFilterAll;
     ASSERT_EQ(m_list.RebuildList(), S_OK);
     EXPECT_EQ(m_list.count(), 5u);
+    for (std::uint32_t i = 0; i < m_collection.count(); ++i)
+        EXPECT_TRUE(m_list.Admits(*m_collection.RecordAtIndex(i)));
 }
 
 TEST_F(ExpenseListTest, TotalsCarryHundredthsAndStayExact)

@@ -21,7 +21,7 @@ namespace fdx {
 // A receipt through WriteObjectJPEG: the receipt's bytes (from fdx_malloc, released in every
 // case) when a report can show them (CheckReportReceipt), otherwise, and for no receipt
 // (null), the placeholder picture.
-HRESULT WriteReceiptObject(
+[[nodiscard]] HRESULT WriteReceiptObject(
     PdfWriter& writer, std::uint8_t* receipt, std::uint32_t length, std::uint32_t& width, std::uint32_t& height);
 
 // The whole JPEG file at `path` through WriteObjectJPEG. An open or read error gives the
