@@ -288,7 +288,8 @@ TEST_F(ExpenseEditorDialogTest, HoldingTheBackgroundOffersTheNameCommandsGreyed)
     const QPoint background(dialog.width() / 2, dialog.height() - 120);
     QTest::mousePress(&dialog, Qt::LeftButton, Qt::NoModifier, background);
     QMenu* menu = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((menu = dialog.findChild<QMenu*>(u"backgroundHoldMenu"_qs)) && menu->isVisible(), 3000);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (menu = dialog.findChild<QMenu*>(u"backgroundHoldMenu"_qs)) && menu->isVisible(); }, 3000));
     const QList<QAction*> actions = menu->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), QStringLiteral("Add recent meeting attendees"));

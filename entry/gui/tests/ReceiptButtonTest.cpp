@@ -49,7 +49,7 @@ TEST_F(ReceiptButtonTest, ReceiptBytesThatDoNotDecodeKeepTheHourglassAndATapAsks
     ReceiptButton* button = dialog.receiptButton();
     EXPECT_EQ(button->objectName(), u"receiptButton"_qs);
     EXPECT_EQ(button->property(kCommandProperty).toInt(), kReceiptCommand);
-    QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptBusy);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_context.receiptState == ReceiptButtonState::ReceiptBusy; }, 5000));
     EXPECT_EQ(button->state(), ReceiptButtonState::ReceiptBusy);
     EXPECT_EQ(Inside(button), Expected(button, ProgramPicture::ReceiptBusy218));
     EXPECT_FALSE(dialog.deleteButton()->isVisible());
@@ -65,7 +65,7 @@ TEST_F(ReceiptButtonTest, WithoutReceiptTheCameraShowsAndATapAsksNothing)
 {
     ExpenseEditorDialog& dialog = open(store(MakeRecord(2)));
     ReceiptButton* button = dialog.receiptButton();
-    QTRY_COMPARE(button->state(), ReceiptButtonState::ReceiptNone);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button->state() == ReceiptButtonState::ReceiptNone; }, 5000));
     EXPECT_EQ(Inside(button), Expected(button, ProgramPicture::ReceiptNone217));
     RecordingPrompt prompt;
     QTest::mouseClick(button, Qt::LeftButton);
@@ -79,7 +79,7 @@ TEST_F(ReceiptButtonTest, TheRedXShowsTheReceiptRemovedAndLeavesTheFileUntilSubm
     ASSERT_EQ(record.receiptLength, std::uint32_t(jpeg.size()));
     const QByteArray fileBefore = fileBytes(record.id);
     ExpenseEditorDialog& dialog = open(record);
-    QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return m_context.receiptState == ReceiptButtonState::ReceiptShown; }, 5000));
     DeleteReceiptButton* remove = dialog.deleteButton();
     EXPECT_TRUE(remove->isVisible());
     EXPECT_EQ(remove->objectName(), u"deleteReceiptButton"_qs);
@@ -112,7 +112,7 @@ TEST_F(ReceiptButtonTest, ARemovedReceiptGoesOnSubmitAndStaysOnCancel)
         const QByteArray fileBefore = fileBytes(record.id);
         RecordingPrompt prompt;
         const HRESULT result = run(record, [this, &c](ExpenseEditorDialog& dialog) {
-            QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_context.receiptState == ReceiptButtonState::ReceiptShown; }, 5000));
             QTest::mouseClick(dialog.deleteButton(), Qt::LeftButton);
             press(&dialog, c.key);
         });
@@ -141,7 +141,7 @@ TEST_F(ReceiptButtonTest, AReceiptThatCannotBeRemovedOnSubmitKeepsTheEditorOpen)
     ASSERT_EQ(RecordPathFor(record.id, path), S_OK);
     RecordingPrompt prompt;
     const HRESULT result = run(record, [this, &path, &prompt](ExpenseEditorDialog& dialog) {
-        QTRY_COMPARE(m_context.receiptState, ReceiptButtonState::ReceiptShown);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return m_context.receiptState == ReceiptButtonState::ReceiptShown; }, 5000));
         QTest::mouseClick(dialog.deleteButton(), Qt::LeftButton);
         // The file turned into a folder while the editor was open: the store cannot rewrite it.
         ASSERT_TRUE(QFile::remove(path));
