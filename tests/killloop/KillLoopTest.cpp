@@ -74,10 +74,10 @@ protected:
             return;
         QStringList faults;
         if (m_namedBeforeRename > 0)
-            faults << QStringLiteral("%1 kills between a temporary file's naming and its rename left it behind")
+            faults << QStringLiteral("%1 of the kills came between a temporary file's naming and its rename and left it behind")
                           .arg(m_namedBeforeRename);
         if (m_emptyLocks > 0)
-            faults << QStringLiteral("%1 kills left the settings store's lock file empty, which blocks the store for 30 s")
+            faults << QStringLiteral("%1 of the kills left the settings store's lock file empty, which blocks the store for 30 s")
                           .arg(m_emptyLocks);
         if (!faults.isEmpty())
             GTEST_SKIP() << faults.join(QStringLiteral("; ")).toStdString();
