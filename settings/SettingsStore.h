@@ -14,7 +14,8 @@ namespace fdx {
 
 // Every setting is a value under HKEY_CURRENT_USER\Software\Fendrix\Expense. Each call opens
 // the key, reads or writes one value and closes it again; nothing is cached. A setting read
-// before it was ever stored yields its default, which is stored at that moment.
+// before it was ever stored yields its default, which is stored at that moment; where the
+// store takes no writes (a full disk) the read still yields it, and a later read stores it.
 
 [[nodiscard]] HRESULT OpenSettingsKey(RegKey& key);
 // The named subkey of the settings key; created (class "REG_DWORD") only with `create`.
