@@ -17,6 +17,10 @@ HRESULT OutputFile::OpenOutputFile(QStringView path)
 {
     if (isOpen() || path.isEmpty())
         return E_FAIL;
+    // A report or backup killed while it replaced this file may have left its new contents
+    // under a temporary name; the next write of the file clears them. One that cannot be
+    // removed is named on standard error and keeps nobody from writing the file anew.
+    (void)AtomicFile::RemoveStaleTemporariesOf(path.toString());
     auto file = std::make_unique<AtomicFile>(path.toString());
     if (FAILED(file->open()))
         return E_FAIL;

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@ std::atomic<bool> g_unnamedFiles { true };
 constexpr char kSuffixLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
 constexpr std::size_t kSuffixLength = 6;
 constexpr int kNameAttempts = 100;
+// Only where a file system cannot lock files does the age of a leftover tell that its writer
+// is gone; a live write changes its file far more often than this.
 constexpr std::time_t kStaleAfterSeconds = 60 * 60;
 
 bool IsSuffixLetter(char c)
@@ -73,6 +76,38 @@ struct CloseFolder {
 QByteArray ProcPath(int fd)
 {
     return "/proc/self/fd/" + QByteArray::number(fd);
+}
+
+// The writer holds a lock on its file for as long as it lives, and the kernel drops the lock
+// with the process, so a temporary that can be locked has no writer left, however young.
+void HoldWhileWriting(int fd)
+{
+    // A file system that cannot lock leaves the clean-up to the file's age.
+    (void)::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+enum class Writer { Gone, Alive, Unknown };
+
+Writer WriterOf(int folder, const char* name)
+{
+    const int fd = ::openat(folder, name, O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return Writer::Unknown;
+    const int locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    const int error = errno;
+    ::close(fd);
+    if (locked == 0)
+        return Writer::Gone;
+    return error == EWOULDBLOCK ? Writer::Alive : Writer::Unknown;
+}
+
+// Links the complete unnamed file to `path`; linkat never replaces a file that is there.
+int LinkUnnamedTo(int fd, const QByteArray& path)
+{
+    int linked = ::linkat(fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH);
+    if (linked != 0 && errno != EEXIST)
+        linked = ::linkat(AT_FDCWD, ProcPath(fd).constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW);
+    return linked;
 }
 
 // A rename is kept over a crash only once the folder itself is on the disk. A file system
@@ -136,6 +171,7 @@ HRESULT AtomicFile::openUnnamed(bool& unsupported)
         unsupported = true;
         return E_FAIL;
     }
+    HoldWhileWriting(m_fd);
     return S_OK;
 }
 
@@ -152,6 +188,7 @@ HRESULT AtomicFile::openNamed()
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(m_fd, 0666 & ~mask);
+    HoldWhileWriting(m_fd);
     return S_OK;
 }
 
@@ -175,16 +212,23 @@ HRESULT AtomicFile::write(const void* data, std::size_t length)
     return S_OK;
 }
 
-// The target cannot be replaced by linking (linkat never overwrites), so the complete file is
-// linked to a temporary name of its own and renamed from there like a named one.
-HRESULT AtomicFile::linkUnnamed()
+// A target that does not exist yet gets the complete file under its own name at once, so there
+// is no moment at which a kill leaves a temporary name behind. An existing target cannot be
+// replaced by linking (linkat never overwrites), so the file is linked to a temporary name of
+// its own and renamed from there like a named one; a kill between the two leaves that file,
+// which its released lock gives away to the next clean-up.
+HRESULT AtomicFile::linkUnnamed(bool& placed)
 {
+    const QByteArray target = QFile::encodeName(m_target);
+    if (LinkUnnamedTo(m_fd, target) == 0) {
+        placed = true;
+        return S_OK;
+    }
+    if (errno != EEXIST)
+        return HResultFromErrno(errno);
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         const QByteArray path = TemporaryPath(m_folder, m_target, RandomSuffix().constData());
-        int linked = ::linkat(m_fd, "", AT_FDCWD, path.constData(), AT_EMPTY_PATH);
-        if (linked != 0 && errno != EEXIST)
-            linked = ::linkat(AT_FDCWD, ProcPath(m_fd).constData(), AT_FDCWD, path.constData(), AT_SYMLINK_FOLLOW);
-        if (linked == 0) {
+        if (LinkUnnamedTo(m_fd, path) == 0) {
             m_tempPath = path;
             return S_OK;
         }
@@ -205,12 +249,19 @@ HRESULT AtomicFile::commit()
         discard();
         return m_failure;
     }
+    bool placed = false;
     if (m_tempPath.isEmpty()) {
-        m_failure = linkUnnamed();
+        m_failure = linkUnnamed(placed);
         if (FAILED(m_failure)) {
             discard();
             return m_failure;
         }
+    }
+    if (placed) {
+        const int closed = ::close(m_fd);
+        m_fd = -1;
+        m_failure = closed != 0 ? HResultFromErrno(errno) : SyncFolder(m_folder);
+        return m_failure;
     }
     const int closed = ::close(m_fd);
     m_fd = -1;
@@ -238,6 +289,18 @@ void AtomicFile::discard()
 
 HRESULT AtomicFile::RemoveStaleTemporaries(const QString& folder)
 {
+    return RemoveLeftovers(folder, QByteArray());
+}
+
+HRESULT AtomicFile::RemoveStaleTemporariesOf(const QString& target)
+{
+    const QFileInfo info(target);
+    return RemoveLeftovers(info.path(), "." + QFile::encodeName(info.fileName()) + ".");
+}
+
+// Leftovers in `folder` whose names, when `prefix` is given, start with it.
+HRESULT AtomicFile::RemoveLeftovers(const QString& folder, const QByteArray& prefix)
+{
     const QByteArray native = QFile::encodeName(folder);
     const std::unique_ptr<DIR, CloseFolder> dir(::opendir(native.constData()));
     if (!dir) {
@@ -251,12 +314,17 @@ HRESULT AtomicFile::RemoveStaleTemporaries(const QString& folder)
     const std::time_t now = std::time(nullptr);
     HRESULT result = S_OK;
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (!IsTemporaryName(entry->d_name))
+        if (!IsTemporaryName(entry->d_name)
+            || (!prefix.isEmpty()
+                && (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) != 0
+                    || std::strlen(entry->d_name) != std::size_t(prefix.size()) + kSuffixLength)))
             continue;
         // A file gone since the listing was removed by someone else, which is just as good.
         struct stat info { };
-        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode)
-            || now - info.st_mtime < kStaleAfterSeconds)
+        if (::fstatat(::dirfd(dir.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        const Writer writer = WriterOf(::dirfd(dir.get()), entry->d_name);
+        if (writer == Writer::Alive || (writer == Writer::Unknown && now - info.st_mtime < kStaleAfterSeconds))
             continue;
         if (::unlinkat(::dirfd(dir.get()), entry->d_name, 0) != 0 && errno != ENOENT) {
             const int error = errno;

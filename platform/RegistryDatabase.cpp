@@ -4,16 +4,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QUrl>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fdx {
 
@@ -21,6 +27,44 @@ namespace {
 
 // How long a call waits for another thread or program to finish its transaction.
 constexpr int kBusyTimeoutMs = 10000;
+
+// The lock programs take while they open the store. It is a kernel lock on a file that stays
+// in place, so a program killed while holding it releases it as it dies; a lock file that
+// names its holder could be left empty by a kill and then bar the store until it aged.
+class OpenLock {
+public:
+    enum class Outcome { Held, Busy, CannotMake };
+
+    explicit OpenLock(const QString& path)
+        : m_fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600))
+    {
+    }
+    ~OpenLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OpenLock(const OpenLock&) = delete;
+    OpenLock& operator=(const OpenLock&) = delete;
+
+    Outcome take(int timeoutMs)
+    {
+        if (m_fd < 0)
+            return Outcome::CannotMake;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return Outcome::CannotMake;
+            if (std::chrono::steady_clock::now() >= deadline)
+                return Outcome::Busy;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return Outcome::Held;
+    }
+
+private:
+    int m_fd;
+};
 
 // Key ids use AUTOINCREMENT so that an id is never handed out again: a handle to a deleted key
 // must keep failing, not turn into a handle to whatever key is created next. Values are
@@ -323,10 +367,11 @@ RegStatus RegistryDatabase::Open(const QString& path, std::shared_ptr<RegistryDa
 // together, and only one of them may move a damaged file aside.
 RegStatus RegistryDatabase::connect()
 {
-    QLockFile lock(m_path + QStringLiteral(".open-lock"));
-    if (!lock.tryLock(kBusyTimeoutMs)) {
-        if (lock.error() != QLockFile::LockFailedError)
-            return connectForReading();
+    OpenLock lock(m_path + QStringLiteral(".open-lock"));
+    const OpenLock::Outcome taken = lock.take(kBusyTimeoutMs);
+    if (taken == OpenLock::Outcome::CannotMake)
+        return connectForReading();
+    if (taken == OpenLock::Outcome::Busy) {
         std::fprintf(stderr, "fendrix-expense: settings store %s: another program kept its lock file too long\n",
             Printable(m_path).constData());
         return ERROR_REGISTRY_IO_FAILED;

@@ -310,7 +310,8 @@ TEST_F(ExpenseListTest, LoadingRemovesStaleTemporaryFilesOfKilledWrites)
     } cases[] = {
         { dataFolder() + QStringLiteral("/.{00000002-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Ab12Cd"), 2 * 3600, false },
         { temp + QStringLiteral("/.sheet1.xml.x9Y8z7"), 2 * 3600, false },
-        { dataFolder() + QStringLiteral("/.{00000003-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Qw3Er4"), 60, true },
+        // Young, but no live write holds it, so its writer is gone too.
+        { dataFolder() + QStringLiteral("/.{00000003-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.Qw3Er4"), 60, false },
         { temp + QStringLiteral("/TMP12.jpg"), 2 * 3600, true },
         { dataFolder() + QStringLiteral("/notes.txt"), 2 * 3600, true },
     };

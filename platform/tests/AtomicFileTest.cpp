@@ -139,8 +139,9 @@ TEST_F(AtomicFileTest, AKilledWriteLeavesNoFileBehind)
 }
 
 // Without unnamed files a killed write leaves its named temporary file; the clean-up takes
-// it once it is old enough to have no writer left, and nothing that is not of its pattern.
-TEST_F(AtomicFileTest, LeftoversOfKilledNamedWritesAreRemovedOnceStale)
+// it as soon as its writer's lock is gone, leaves a live write's file alone, and takes nothing
+// that is not of its pattern.
+TEST_F(AtomicFileTest, LeftoversOfKilledNamedWritesAreRemovedOnceTheirWriterIsGone)
 {
     AtomicFile::SetUnnamedFilesForTesting(false);
     test::WriteFileBytes(target(), "old");
@@ -152,8 +153,13 @@ TEST_F(AtomicFileTest, LeftoversOfKilledNamedWritesAreRemovedOnceStale)
     EXPECT_TRUE(leftover.startsWith(QStringLiteral(".file.bin."))) << leftover.toStdString();
     EXPECT_EQ(test::ReadFileBytes(target()), QByteArray("old"));
 
+    AtomicFile live(folder() + QStringLiteral("/live.bin"));
+    ASSERT_EQ(live.open(), S_OK);
     ASSERT_EQ(AtomicFile::RemoveStaleTemporaries(folder()), S_OK);
-    EXPECT_TRUE(files().contains(leftover)) << "a young one may still be written by another program";
+    EXPECT_FALSE(files().contains(leftover)) << "its writer was killed, so nobody holds it";
+    ASSERT_EQ(files().filter(QStringLiteral(".live.bin.")).size(), 1) << "a live write keeps its file";
+    ASSERT_EQ(live.write("new", 3), S_OK);
+    ASSERT_EQ(live.commit(), S_OK);
 
     const char* const others[] = { "notes.txt", ".file.bin.Ab12C", ".file.bin.Ab_2Cd", "..Ab12Cd", "file.bin.Ab12Cd", ".Ab12Cd" };
     for (const char* other : others)
@@ -164,7 +170,8 @@ TEST_F(AtomicFileTest, LeftoversOfKilledNamedWritesAreRemovedOnceStale)
         age(folder() + QLatin1Char('/') + name, 2 * 60 * 60);
 
     ASSERT_EQ(AtomicFile::RemoveStaleTemporaries(folder()), S_OK);
-    QStringList expected { QStringLiteral("file.bin"), QStringLiteral(".folder.Ab12Cd"), QStringLiteral(".link.Ab12Cd") };
+    QStringList expected { QStringLiteral("file.bin"), QStringLiteral("live.bin"), QStringLiteral(".folder.Ab12Cd"),
+        QStringLiteral(".link.Ab12Cd") };
     for (const char* other : others)
         expected.append(QLatin1String(other));
     expected.sort();

@@ -1,6 +1,7 @@
 #include "tests/killloop/KillLoop.h"
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
+#include "platform/AtomicFile.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TempEnvironment.h"
 
@@ -31,56 +32,29 @@ protected:
     QString tempFolder() const { return programFolder() + QStringLiteral("/Temp"); }
     QString outputFolder() const { return root() + QStringLiteral("/out"); }
 
-    // What a run may leave besides its result. Two faults of the layers below are counted,
-    // cleared so that the loop goes on, and reported when it ends:
-    // - A file is replaced by naming its complete new contents with a temporary name and
-    //   renaming that over it, so a kill between the two steps leaves the whole new file under
-    //   the temporary name (removed by a start an hour later).
-    // - Every command opens the settings store under a lock file, and takes a second one
-    //   (".rmlock", and so on) to remove a lock file that a killed run left. A lock file that
-    //   a killed run made but had not yet filled names no process, so the store waits for it
-    //   to grow old (half a minute) before it opens again.
-    // Any other leftover, and any after a run that ended, fails the test.
+    // What a killed run may leave is what the next start (the data and Temp folders) or the
+    // next write of the same file (beside a report or a backup) clears: the complete new
+    // contents of a replaced file under their temporary name, when the kill fell between the
+    // naming and the rename, whose writer's lock died with it. Each such file must be whole;
+    // anything that clean-up does not take, and anything after a run that ended, fails. The
+    // settings store's lock is the kernel's and dies with its holder, so no run waits for it.
     void checkLeftBehind(int run, const CliOutcome& outcome, const QStringList& more = {})
     {
-        const QString store = configHome() + QStringLiteral("/fendrix-expense");
-        const QStringList locks = QDir(store).entryList({ QStringLiteral("registry.sqlite3.open-lock*") }, QDir::Files);
-        for (const QString& lock : locks) {
-            if (outcome.killed && QFileInfo(store + QLatin1Char('/') + lock).size() == 0) {
-                ++m_emptyLocks;
-                EXPECT_TRUE(QFile::remove(store + QLatin1Char('/') + lock));
-            }
-        }
-        for (const QString& path : LeftoverTemporaries(QStringList { dataFolder(), tempFolder() } + more)) {
-            if (!outcome.killed) {
-                ADD_FAILURE() << "run " << run << " ended and left " << path.toStdString();
+        const QStringList folders = QStringList { dataFolder(), tempFolder() } + more;
+        for (const QString& path : LeftoverTemporaries(folders)) {
+            if (!outcome.killed || !path.startsWith(dataFolder() + QLatin1Char('/')))
                 continue;
-            }
             ExpenseRecord record;
-            if (path.startsWith(dataFolder() + QLatin1Char('/'))) {
-                const QString fault = test::RecordFileFault(path, record);
-                EXPECT_TRUE(fault.isEmpty())
-                    << "run " << run << " left " << path.toStdString() << ", which " << fault.toStdString();
-            }
-            ++m_namedBeforeRename;
-            EXPECT_TRUE(QFile::remove(path));
+            const QString fault = test::RecordFileFault(path, record);
+            EXPECT_TRUE(fault.isEmpty()) << "run " << run << " left " << path.toStdString() << ", which " << fault.toStdString();
         }
-    }
-
-    // Ends the test as skipped when the loop met only the faults it counts, naming them.
-    void reportCountedFaults()
-    {
-        if (HasFailure())
-            return;
-        QStringList faults;
-        if (m_namedBeforeRename > 0)
-            faults << QStringLiteral("%1 of the kills came between a temporary file's naming and its rename and left it behind")
-                          .arg(m_namedBeforeRename);
-        if (m_emptyLocks > 0)
-            faults << QStringLiteral("%1 of the kills left the settings store's lock file empty, which blocks the store for 30 s")
-                          .arg(m_emptyLocks);
-        if (!faults.isEmpty())
-            GTEST_SKIP() << faults.join(QStringLiteral("; ")).toStdString();
+        if (outcome.killed) {
+            for (const QString& folder : folders)
+                EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(folder), S_OK);
+        }
+        for (const QString& path : LeftoverTemporaries(folders))
+            ADD_FAILURE() << "run " << run << (outcome.killed ? " was killed and left " : " ended and left ")
+                          << path.toStdString();
     }
 
     // Ten expenses with receipts, written by the library as an earlier run would have.
@@ -144,12 +118,9 @@ protected:
                 checkLeftBehind(run, outcome);
             });
         expectListed(added.size());
-        reportCountedFaults();
     }
 
     test::CliRunner runner;
-    int m_namedBeforeRename = 0;
-    int m_emptyLocks = 0;
 };
 
 TEST_F(KillLoopTest, AddWithoutReceipt)
@@ -187,7 +158,6 @@ TEST_F(KillLoopTest, Restore)
         });
     ASSERT_EQ(runner.run({ QStringLiteral("restore"), archive, QStringLiteral("--overwrite") }).status, 0);
     expectListed(files.size());
-    reportCountedFaults();
 }
 
 TEST_F(KillLoopTest, Settings)
@@ -212,7 +182,6 @@ TEST_F(KillLoopTest, Settings)
             EXPECT_TRUE(QDir(store).entryList({ QStringLiteral("*.damaged-*") }, QDir::Files).isEmpty())
                 << "the settings were found damaged after run " << run;
         });
-    reportCountedFaults();
 }
 
 // A report killed while it is written leaves the report that stood at its path, or none:
@@ -236,7 +205,6 @@ protected:
                 checkLeftBehind(run, outcome, { outputFolder() });
             });
         expectListed(files.size());
-        reportCountedFaults();
     }
 };
 
