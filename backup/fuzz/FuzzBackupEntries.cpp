@@ -44,6 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckAccepted(entries, size);
+    // Whether the entries pass is the input's business; reading them must stay in bounds.
     (void)fdx::CheckBackupEntries(archive, entries);
     return 0;
 }

@@ -202,7 +202,8 @@ TEST_F(RestoreBackupTest, DiskFullAtAnyByteLeavesNoHalfWrittenRecord)
 }
 
 // Another ZIP tool's archive restores when it keeps to what a backup is: stored entries
-// without extra fields. Extra fields or compression are refused before anything is written.
+// without extra fields but ZIP64's. Other extra fields or compression are refused before
+// anything is written.
 TEST_F(RestoreBackupTest, ArchivesOfTheZipTool)
 {
     if (!ToolsInstalled({ QStringLiteral("zip") }))
