@@ -16,10 +16,11 @@ struct ArchiveDirectory {
     std::uint64_t size = 0;
 };
 
-// Reads the end record, the last 22 bytes of the archive (so there is no comment after it).
-// The directory must add up: one disk's worth of entries, and the central directory ending
-// where the end record begins. Anything else fails with E_INVALID_BACKUP; a failing read
-// gives E_FAIL.
+// Reads the end record, the last 22 bytes of the archive (so there is no comment after it),
+// and the ZIP64 end record when a locator right before the end record points to it; the
+// classic fields must then agree with it or hold all ones. The directory must add up: one
+// disk's worth of entries, and the central directory ending where the end records begin.
+// Anything else fails with E_INVALID_BACKUP; a failing read gives E_FAIL.
 [[nodiscard]] HRESULT ReadArchiveDirectory(QIODevice& archive, ArchiveDirectory& directory);
 
 } // namespace fdx

@@ -15,6 +15,35 @@ namespace {
 constexpr std::uint32_t kLocalHeaderSignature = 0x04034B50;
 constexpr std::uint64_t kLocalHeaderSize = 30;
 constexpr std::uint16_t kStored = 0;
+constexpr std::uint16_t kZip64ExtraId = 0x0001;
+constexpr std::uint32_t kSee64Field = 0xFFFFFFFF;
+
+// The compressed size from the local header's extra field, which may hold the ZIP64 extended
+// information once and nothing else: its fields stand in the order of the header's sizes,
+// each present only where the header's 32-bit field is all ones.
+HRESULT ReadZip64Size(const QByteArray& extra, bool uncompressedIn64, bool compressedIn64, std::uint64_t& compressed)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(extra.constData());
+    const auto length = static_cast<std::size_t>(extra.size());
+    bool found = false;
+    for (std::size_t at = 0; at < length;) {
+        if (length - at < 4 || found || Read16(bytes + at) != kZip64ExtraId)
+            return E_INVALID_BACKUP;
+        const std::size_t dataLength = Read16(bytes + at + 2);
+        at += 4;
+        if (length - at < dataLength)
+            return E_INVALID_BACKUP;
+        const std::size_t compressedAt = uncompressedIn64 ? 8 : 0;
+        if (compressedIn64) {
+            if (dataLength < compressedAt + 8)
+                return E_INVALID_BACKUP;
+            compressed = Read64(bytes + at + compressedAt);
+        }
+        found = true;
+        at += dataLength;
+    }
+    return compressedIn64 && !found ? E_INVALID_BACKUP : S_OK;
+}
 
 // One local entry at `position`, which moves past it. Nothing of it may lie at or past
 // `entriesEnd`, where the central directory starts.
@@ -27,9 +56,8 @@ HRESULT ReadLocalEntry(QIODevice& archive, std::uint64_t entriesEnd, std::uint64
     if (FAILED(hr))
         return hr;
     position += kLocalHeaderSize;
-    // Data are taken as they lie after the name: anything compressed, or an extra field
-    // in between, would be restored as a corrupt record file.
-    if (Read32(header) != kLocalHeaderSignature || Read16(header + 8) != kStored || Read16(header + 28) != 0)
+    // Data are taken as they lie: anything compressed would be restored as a corrupt record.
+    if (Read32(header) != kLocalHeaderSignature || Read16(header + 8) != kStored)
         return E_INVALID_BACKUP;
 
     // Only a record file goes into the data folder: any other name, a folder part or a way
@@ -45,9 +73,20 @@ HRESULT ReadLocalEntry(QIODevice& archive, std::uint64_t entriesEnd, std::uint64
     if (!ToRecordFileName(QByteArrayView(name, nameLength), entry.name))
         return E_INVALID_BACKUP;
 
-    // A size beyond the central directory is never believed: nothing is read or made for it.
+    const std::uint16_t extraLength = Read16(header + 28);
+    if (entriesEnd - position < extraLength)
+        return E_INVALID_BACKUP;
+    QByteArray extra(extraLength, Qt::Uninitialized);
+    hr = ReadAt(archive, position, extra.data(), extraLength);
+    if (FAILED(hr))
+        return hr;
+    position += extraLength;
     entry.crc32 = Read32(header + 14);
     entry.size = Read32(header + 18);
+    hr = ReadZip64Size(extra, Read32(header + 22) == kSee64Field, entry.size == kSee64Field, entry.size);
+    if (FAILED(hr))
+        return hr;
+    // A size beyond the central directory is never believed: nothing is read or made for it.
     if (entry.size > entriesEnd - position)
         return E_INVALID_BACKUP;
     entry.dataOffset = position;

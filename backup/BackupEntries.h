@@ -27,10 +27,11 @@ struct BackupEntry {
 
 // The entries of a backup archive, read the way every backup is laid out: as many local
 // entries as the end record counts (ArchiveDirectory.h), one after the other from offset 0 up
-// to the central directory, each a 30-byte local header without extra field, the name of a
-// record file (RecordEntryName.h), and its stored data. The whole archive is checked before
-// anything is extracted, so a malformed or hostile archive fails with E_INVALID_BACKUP and
-// nothing is written; a failing read gives E_FAIL.
+// to the central directory, each a 30-byte local header, the name of a record file
+// (RecordEntryName.h), no extra field but the ZIP64 extended information with the sizes of a
+// large entry, and its stored data. The whole archive is checked before anything is
+// extracted, so a malformed or hostile archive fails with E_INVALID_BACKUP and nothing is
+// written; a failing read gives E_FAIL.
 [[nodiscard]] HRESULT ReadBackupEntries(QIODevice& archive, std::vector<BackupEntry>& entries);
 
 } // namespace fdx

@@ -16,14 +16,9 @@ namespace {
 constexpr std::uint64_t kReadChunk = 64 * 1024;
 
 // The CRC of the data after the first `done` bytes, continued from `crc`.
-HRESULT ContinueCrc(QIODevice& archive, const BackupEntry& entry, std::uint64_t done, std::uint32_t& crc)
+HRESULT ContinueCrc(
+    QIODevice& archive, const BackupEntry& entry, std::uint64_t done, std::vector<char>& chunk, std::uint32_t& crc)
 {
-    std::vector<char> chunk;
-    try {
-        chunk.resize(static_cast<std::size_t>(std::min(kReadChunk, entry.size - done)));
-    } catch (const std::bad_alloc&) {
-        return E_OUTOFMEMORY;
-    }
     while (done < entry.size) {
         const auto length = static_cast<qint64>(std::min<std::uint64_t>(chunk.size(), entry.size - done));
         if (archive.read(chunk.data(), length) != length)
@@ -34,7 +29,7 @@ HRESULT ContinueCrc(QIODevice& archive, const BackupEntry& entry, std::uint64_t 
     return S_OK;
 }
 
-HRESULT CheckEntry(QIODevice& archive, const BackupEntry& entry)
+HRESULT CheckEntry(QIODevice& archive, const BackupEntry& entry, std::vector<char>& chunk)
 {
     std::uint8_t head[kRecordCheckBytes];
     const std::uint64_t headLength = std::min<std::uint64_t>(entry.size, kRecordCheckBytes);
@@ -49,7 +44,7 @@ HRESULT CheckEntry(QIODevice& archive, const BackupEntry& entry)
     if (entry.crc32 == 0)
         return S_OK;
     std::uint32_t crc = Crc32(0, head, static_cast<std::size_t>(headLength));
-    hr = ContinueCrc(archive, entry, headLength, crc);
+    hr = ContinueCrc(archive, entry, headLength, chunk, crc);
     if (FAILED(hr))
         return hr;
     return crc == entry.crc32 ? S_OK : E_INVALID_BACKUP;
@@ -59,8 +54,14 @@ HRESULT CheckEntry(QIODevice& archive, const BackupEntry& entry)
 
 HRESULT CheckBackupEntries(QIODevice& archive, const std::vector<BackupEntry>& entries)
 {
+    std::vector<char> chunk;
+    try {
+        chunk.resize(kReadChunk);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
     for (const BackupEntry& entry : entries) {
-        const HRESULT hr = CheckEntry(archive, entry);
+        const HRESULT hr = CheckEntry(archive, entry, chunk);
         if (FAILED(hr))
             return hr;
     }

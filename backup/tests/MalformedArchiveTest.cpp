@@ -152,6 +152,135 @@ const MalformedCase kCases[] = {
     { "OtherExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp3") }); } },
     { "NoExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}") }); } },
     { "ExtensionAfterTheRecordExtension", [] { return ArchiveOf({ Named("{00000005-1234-5678-A0A1-A2A3A4A5A6A7}.xp2.sh") }); } },
+    // ZIP64 end records that do not add up either.
+    { "Zip64CountBelowTheEntries",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1), RecordEntry(2) });
+            return With64(
+                With64(archive, archive.size() - kFromEndToZip64Record + 24, 1), archive.size() - kFromEndToZip64Record + 32, 1);
+        } },
+    { "Zip64CountAboveTheEntries",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1), RecordEntry(2) });
+            return With64(
+                With64(archive, archive.size() - kFromEndToZip64Record + 24, 3), archive.size() - kFromEndToZip64Record + 32, 3);
+        } },
+    { "Zip64CountBeyondAnyMemory",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(With64(archive, archive.size() - kFromEndToZip64Record + 24, 1ull << 62),
+                archive.size() - kFromEndToZip64Record + 32, 1ull << 62);
+        } },
+    { "Zip64DiskCountBelowTheTotal",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1), RecordEntry(2) });
+            return With64(archive, archive.size() - kFromEndToZip64Record + 24, 1);
+        } },
+    { "Zip64DirectorySizeOneShort",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(archive, archive.size() - kFromEndToZip64Record + 40, 46 + 42 - 1);
+        } },
+    { "Zip64DirectoryOffsetOneShort",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(archive, archive.size() - kFromEndToZip64Record + 48, 30 + 42 + 872 - 1);
+        } },
+    { "Zip64DirectoryOffsetPastTheEnd",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(With64(archive, archive.size() - kFromEndToZip64Record + 48, ~0ull - 10),
+                archive.size() - kFromEndToZip64Record + 40, 11);
+        } },
+    { "Zip64RecordSizeOneOver",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(archive, archive.size() - kFromEndToZip64Record + 4, 45);
+        } },
+    { "Zip64RecordSignatureWrong",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - kFromEndToZip64Record, 0x06054B50);
+        } },
+    { "LocatorPointingIntoTheRecord",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(
+                archive, archive.size() - kFromEndToLocator + 8, std::uint64_t(archive.size() - kFromEndToZip64Record + 8));
+        } },
+    { "LocatorPointingBeforeTheRecord",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(
+                archive, archive.size() - kFromEndToLocator + 8, std::uint64_t(archive.size() - kFromEndToZip64Record - 8));
+        } },
+    { "LocatorPointingPastTheEnd",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With64(archive, archive.size() - kFromEndToLocator + 8, ~0ull);
+        } },
+    { "ClassicCountDisagreeingWithZip64",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1), RecordEntry(2) });
+            return With16(
+                With16(archive, archive.size() - kFromEndToEndRecord + 8, 1), archive.size() - kFromEndToEndRecord + 10, 1);
+        } },
+    { "ClassicOffsetDisagreeingWithZip64",
+        [] {
+            const QByteArray archive = Zip64ArchiveOf({ RecordEntry(1) });
+            return With32(archive, archive.size() - kFromEndToEndRecord + 16, 0);
+        } },
+    // The sizes of a ZIP64 local header.
+    { "Zip64SizeWithoutItsExtraField",
+        [] {
+            LocalEntry entry = RecordEntry(1);
+            entry.sizeField = 0xFFFFFFFF;
+            return ArchiveOf({ entry });
+        } },
+    { "Zip64ExtraFieldWithOneSizeOfTwo",
+        [] {
+            LocalEntry entry = RecordEntry(1);
+            entry.sizeField = 0xFFFFFFFF;
+            entry.uncompressedSizeField = 0xFFFFFFFF;
+            entry.extra = QByteArray::fromHex("0100 0800 6803000000000000");
+            return ArchiveOf({ entry });
+        } },
+    { "Zip64ExtraFieldTwice",
+        [] {
+            LocalEntry entry = RecordEntry(1);
+            entry.zip64Sizes = true;
+            entry.extra = QByteArray::fromHex("0100 0000");
+            return ArchiveOf({ entry });
+        } },
+    { "Zip64ExtraFieldBesideAnother",
+        [] {
+            LocalEntry entry = RecordEntry(1);
+            entry.zip64Sizes = true;
+            entry.extra = QByteArray("UT\x05\x00\x01zzzz", 9);
+            return ArchiveOf({ entry });
+        } },
+    { "Zip64ExtraFieldLongerThanTheExtraField",
+        [] {
+            LocalEntry entry = RecordEntry(1);
+            entry.sizeField = 0xFFFFFFFF;
+            entry.uncompressedSizeField = 0xFFFFFFFF;
+            entry.extra = QByteArray::fromHex("0100 1800 6803000000000000 6803000000000000");
+            return ArchiveOf({ entry });
+        } },
+    { "Zip64SizePastTheDirectory",
+        [] {
+            LocalEntry entry = RecordEntry(1);
+            entry.zip64Sizes = true;
+            entry.sizeField = 0x100000000ull;
+            return Zip64ArchiveOf({ entry });
+        } },
+    { "Zip64SizeOneBytePastTheEntry",
+        [] {
+            LocalEntry entry = RecordEntry(1);
+            entry.zip64Sizes = true;
+            entry.sizeField = 873;
+            return Zip64ArchiveOf({ entry });
+        } },
     // Data that are not what their CRC says.
     { "CrcOfOtherData",
         [] {

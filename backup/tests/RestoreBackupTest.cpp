@@ -202,7 +202,8 @@ TEST_F(RestoreBackupTest, DiskFullAtAnyByteLeavesNoHalfWrittenRecord)
 }
 
 // Another ZIP tool's archive restores when it keeps to what a backup is: stored entries
-// without extra fields. Extra fields or compression are refused before anything is written.
+// without extra fields but ZIP64's. Other extra fields or compression are refused before
+// anything is written.
 TEST_F(RestoreBackupTest, ArchivesOfTheZipTool)
 {
     if (!ToolsInstalled({ QStringLiteral("zip") }))
@@ -221,6 +222,7 @@ TEST_F(RestoreBackupTest, ArchivesOfTheZipTool)
         { "stored.fdx", { QStringLiteral("-0"), QStringLiteral("-X") }, S_OK },
         { "extra-fields.fdx", { QStringLiteral("-0") }, E_INVALID_BACKUP },
         { "deflated.fdx", { QStringLiteral("-X") }, E_INVALID_BACKUP },
+        { "zip64.fdx", { QStringLiteral("-0"), QStringLiteral("-X"), QStringLiteral("-fz") }, S_OK },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.archive);
@@ -279,6 +281,29 @@ TEST_F(RestoreBackupTest, RecordNamesInAnyCaseRestoreUnderTheProgramsName)
         (QMap<QString, QByteArray> { { QString::fromLatin1(RecordName(1)), lower.data },
             { QString::fromLatin1(RecordName(2)), upper.data }, { QString::fromLatin1(RecordName(3)), mixed.data } }));
     EXPECT_EQ(list.count(), 3u);
+}
+
+// The ZIP64 records past the classic limits, in small: an end record whose fields say "see the
+// ZIP64 end record" or agree with it, and local headers whose sizes a ZIP64 field holds.
+TEST_F(RestoreBackupTest, Zip64RecordsRestore)
+{
+    LocalEntry large = WithCrc(RecordEntry(2, QStringLiteral("Sizes in ZIP64")));
+    large.zip64Sizes = true;
+    const std::vector<LocalEntry> entries = { RecordEntry(1), large, WithCrc(RecordEntry(3)) };
+    const QByteArray allOnes = Zip64ArchiveOf(entries);
+    const qsizetype end = allOnes.size() - kFromEndToEndRecord;
+    const QByteArray classic = ArchiveOf(entries).right(kFromEndToEndRecord);
+    QByteArray agreeing = allOnes;
+    agreeing.replace(end + 8, 12, classic.mid(8, 12));
+
+    for (const QByteArray& archive : { allOnes, agreeing }) {
+        WriteFileBytes(backupPath(), archive);
+        ASSERT_EQ(RestoreBackup(backupPath(), list), S_OK);
+        EXPECT_TRUE(prompt.shown().isEmpty());
+        EXPECT_EQ(ReadFileBytes(recordPath(2)), large.data);
+        EXPECT_EQ(list.count(), 3u);
+        removeDataFolder();
+    }
 }
 
 // Backups taken before the record header grew its magic hold the older, longer header.

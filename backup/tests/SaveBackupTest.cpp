@@ -2,6 +2,7 @@
 #include "backup/BackupEntries.h"
 #include "backup/BackupEntryCheck.h"
 #include "backup/BackupTexts.h"
+#include "backup/tests/ArchiveBytes.h"
 #include "backup/tests/BackupTestEnvironment.h"
 #include "backup/tests/FileSizeLimit.h"
 #include "core/ExpenseStore.h"
@@ -114,6 +115,25 @@ TEST_F(SaveBackupTest, RecordFileLargerThanAnyReceiptCarriesItsCrc)
     ASSERT_NE(found, entries.end());
     EXPECT_EQ(found->size, std::uint64_t(hugeSize));
     EXPECT_EQ(found->crc32, crc);
+}
+
+// Within the classic limits a backup keeps the layout it always had, byte for byte, with the
+// CRC of each record file where the CRC fields held 0.
+TEST_F(SaveBackupTest, SmallBackupKeepsTheClassicLayoutWithCrcs)
+{
+    writeThreeExpenses();
+    QStringList recordFiles;
+    ASSERT_EQ(EnumerateRecordFiles(recordFiles), S_OK);
+    std::vector<LocalEntry> entries;
+    for (const QString& file : recordFiles) {
+        LocalEntry entry;
+        entry.name = QFileInfo(file).fileName().toLatin1();
+        entry.data = ReadFileBytes(file);
+        entries.push_back(WithCrc(entry));
+    }
+
+    ASSERT_EQ(SaveBackup(backupPath()), S_OK);
+    EXPECT_EQ(ReadFileBytes(backupPath()).toHex(), ArchiveOf(entries).toHex());
 }
 
 TEST_F(SaveBackupTest, EmptyDataFolderSucceedsWithoutArchive)

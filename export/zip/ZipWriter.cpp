@@ -4,28 +4,34 @@
 
 #include <QFile>
 
-#include <limits>
 #include <new>
 
 namespace fdx {
 
 namespace {
 
-// Record layouts of the ZIP application note, version 1.0 features: stored data, no time
-// stamp, no extra field, no comment, one disk. Every field is little-endian.
+// Record layouts of the ZIP application note: stored data, no time stamp, no comment, one
+// disk. Every field is little-endian.
 constexpr std::uint32_t kLocalHeaderSignature = 0x04034B50;
 constexpr std::uint32_t kCentralHeaderSignature = 0x02014B50;
 constexpr std::uint32_t kEndRecordSignature = 0x06054B50;
+constexpr std::uint32_t kZip64EndRecordSignature = 0x06064B50;
+constexpr std::uint32_t kZip64LocatorSignature = 0x07064B50;
 constexpr std::uint32_t kLocalHeaderSize = 30;
 constexpr std::uint32_t kCentralHeaderSize = 46;
 constexpr std::uint32_t kEndRecordSize = 22;
+constexpr std::uint32_t kZip64EndRecordSize = 56;
+constexpr std::uint32_t kZip64LocatorSize = 20;
 constexpr std::uint16_t kVersionMadeBy = 20;
 constexpr std::uint16_t kVersionNeeded = 10;
+constexpr std::uint16_t kVersionZip64 = 45;
 constexpr std::uint32_t kArchiveAttribute = 0x00000020;
+constexpr std::uint16_t kZip64ExtraId = 0x0001;
 
-// The end record counts entries in 16 bits, and every size and offset is 32 bits.
-constexpr std::uint64_t kMaxEntries = 0xFFFF;
-constexpr std::uint64_t kMaxArchiveSize = std::numeric_limits<std::uint32_t>::max();
+// A classic field holding all ones says "see the ZIP64 record", so a size or offset takes a
+// ZIP64 field from 0xFFFFFFFF on. The entry count of the end record holds up to 65535.
+constexpr std::uint64_t kMax32 = 0xFFFFFFFF;
+constexpr std::uint64_t kMaxClassicEntries = 0xFFFF;
 constexpr std::uint64_t kMaxNameLength = 0xFFFF;
 
 constexpr qint64 kCopyChunk = 16384;
@@ -44,6 +50,11 @@ public:
         put16(static_cast<std::uint16_t>(value & 0xFFFF));
         put16(static_cast<std::uint16_t>(value >> 16));
     }
+    void put64(std::uint64_t value)
+    {
+        put32(static_cast<std::uint32_t>(value & kMax32));
+        put32(static_cast<std::uint32_t>(value >> 32));
+    }
     void append(const QByteArray& bytes) { m_bytes.append(bytes); }
     const QByteArray& bytes() const { return m_bytes; }
 
@@ -51,67 +62,129 @@ private:
     QByteArray m_bytes;
 };
 
-QByteArray LocalHeader(std::uint32_t crc, std::uint32_t size, std::uint16_t nameLength)
+// The classic field of a value, or all ones when only a ZIP64 field can hold it.
+std::uint32_t Field32(std::uint64_t value)
 {
-    LittleEndianBytes header(kLocalHeaderSize);
+    return static_cast<std::uint32_t>(value < kMax32 ? value : kMax32);
+}
+
+bool NeedsZip64Size(std::uint64_t size)
+{
+    return size >= kMax32;
+}
+
+// The ZIP64 extended information of a local header: both sizes, always together there.
+std::uint16_t LocalExtraLength(std::uint64_t size)
+{
+    return NeedsZip64Size(size) ? 4 + 8 + 8 : 0;
+}
+
+QByteArray LocalHeaderWithName(std::uint32_t crc, std::uint64_t size, const QByteArray& name)
+{
+    const bool zip64 = NeedsZip64Size(size);
+    LittleEndianBytes header(kLocalHeaderSize + name.size() + LocalExtraLength(size));
     header.put32(kLocalHeaderSignature);
-    header.put16(kVersionNeeded);
+    header.put16(zip64 ? kVersionZip64 : kVersionNeeded);
     header.put16(0); // flags
     header.put16(0); // stored
     header.put16(0); // time
     header.put16(0); // date
     header.put32(crc);
-    header.put32(size);
-    header.put32(size);
-    header.put16(nameLength);
-    header.put16(0); // extra field
+    header.put32(Field32(size));
+    header.put32(Field32(size));
+    header.put16(static_cast<std::uint16_t>(name.size()));
+    header.put16(LocalExtraLength(size));
+    header.append(name);
+    if (zip64) {
+        header.put16(kZip64ExtraId);
+        header.put16(8 + 8);
+        header.put64(size); // uncompressed
+        header.put64(size); // compressed
+    }
     return header.bytes();
 }
 
+// The ZIP64 extended information of a central header holds, in this order, just the fields
+// whose classic field is all ones.
 QByteArray CentralHeaderWithName(const ZipEntry& entry)
 {
-    LittleEndianBytes header(kCentralHeaderSize + entry.nameLength);
+    const bool largeSize = NeedsZip64Size(entry.size);
+    const bool largeOffset = entry.localHeaderOffset >= kMax32;
+    const std::uint16_t extraData = (largeSize ? 8 + 8 : 0) + (largeOffset ? 8 : 0);
+    const std::uint16_t extraLength = extraData > 0 ? 4 + extraData : 0;
+    LittleEndianBytes header(kCentralHeaderSize + entry.nameLength + extraLength);
     header.put32(kCentralHeaderSignature);
-    header.put16(kVersionMadeBy);
-    header.put16(kVersionNeeded);
+    header.put16(extraLength > 0 ? kVersionZip64 : kVersionMadeBy);
+    header.put16(extraLength > 0 ? kVersionZip64 : kVersionNeeded);
     header.put16(0); // flags
     header.put16(0); // stored
     header.put16(0); // time
     header.put16(0); // date
     header.put32(entry.crc32);
-    header.put32(entry.size);
-    header.put32(entry.size);
+    header.put32(Field32(entry.size));
+    header.put32(Field32(entry.size));
     header.put16(static_cast<std::uint16_t>(entry.nameLength));
-    header.put16(0); // extra field
+    header.put16(extraLength);
     header.put16(0); // comment
     header.put16(0); // disk number start
     header.put16(0); // internal attributes
     header.put32(kArchiveAttribute);
-    header.put32(entry.localHeaderOffset);
+    header.put32(Field32(entry.localHeaderOffset));
     header.append(entry.name);
+    if (extraLength > 0) {
+        header.put16(kZip64ExtraId);
+        header.put16(extraData);
+        if (largeSize) {
+            header.put64(entry.size);
+            header.put64(entry.size);
+        }
+        if (largeOffset)
+            header.put64(entry.localHeaderOffset);
+    }
     return header.bytes();
 }
 
-QByteArray EndRecord(std::uint16_t entryCount, std::uint32_t centralDirectorySize, std::uint32_t centralDirectoryOffset)
+bool NeedsZip64End(std::uint64_t entryCount, std::uint64_t directorySize, std::uint64_t directoryOffset)
 {
+    return entryCount > kMaxClassicEntries || directorySize >= kMax32 || directoryOffset >= kMax32;
+}
+
+// The ZIP64 end record, then the locator that points back at it from just before the end
+// record, where readers look for it.
+QByteArray Zip64EndRecordAndLocator(std::uint64_t entryCount, std::uint64_t directorySize, std::uint64_t directoryOffset)
+{
+    LittleEndianBytes records(kZip64EndRecordSize + kZip64LocatorSize);
+    records.put32(kZip64EndRecordSignature);
+    records.put64(kZip64EndRecordSize - 12); // the size of the rest of the record
+    records.put16(kVersionZip64); // made by
+    records.put16(kVersionZip64); // needed
+    records.put32(0); // this disk
+    records.put32(0); // disk with the central directory
+    records.put64(entryCount); // on this disk
+    records.put64(entryCount);
+    records.put64(directorySize);
+    records.put64(directoryOffset);
+
+    records.put32(kZip64LocatorSignature);
+    records.put32(0); // disk with the ZIP64 end record
+    records.put64(directoryOffset + directorySize);
+    records.put32(1); // disks
+    return records.bytes();
+}
+
+QByteArray EndRecord(std::uint64_t entryCount, std::uint64_t directorySize, std::uint64_t directoryOffset)
+{
+    const auto count = static_cast<std::uint16_t>(entryCount <= kMaxClassicEntries ? entryCount : kMaxClassicEntries);
     LittleEndianBytes record(kEndRecordSize);
     record.put32(kEndRecordSignature);
     record.put16(0); // this disk
     record.put16(0); // disk with the central directory
-    record.put16(entryCount);
-    record.put16(entryCount);
-    record.put32(centralDirectorySize);
-    record.put32(centralDirectoryOffset);
+    record.put16(count);
+    record.put16(count);
+    record.put32(Field32(directorySize));
+    record.put32(Field32(directoryOffset));
     record.put16(0); // comment
     return record.bytes();
-}
-
-// Whether one more entry of this name and size still fits the 16-bit count and the 32-bit
-// offsets; checked before anything of the entry is written, so no field ever wraps.
-bool EntryFits(const ZipWriter& writer, std::uint64_t nameLength, std::uint64_t size)
-{
-    return writer.entries.size() < kMaxEntries && nameLength <= kMaxNameLength
-        && writer.entriesSize + kLocalHeaderSize + nameLength + size <= kMaxArchiveSize;
 }
 
 HRESULT AppendEntrySlot(ZipWriter& writer)
@@ -124,34 +197,30 @@ HRESULT AppendEntrySlot(ZipWriter& writer)
     return S_OK;
 }
 
-HRESULT WriteLocalHeaderAndName(ZipWriter& writer, std::uint32_t crc, std::uint32_t size, const QByteArray& name)
+HRESULT WriteLocalHeaderAndName(ZipWriter& writer, std::uint32_t crc, std::uint64_t size, const QByteArray& name)
 {
-    const QByteArray header = LocalHeader(crc, size, static_cast<std::uint16_t>(name.size()));
-    if (FAILED(writer.output.WriteBytes(header.constData(), header.size())))
-        return E_FAIL;
-    if (FAILED(writer.output.WriteBytes(name.constData(), name.size())))
-        return E_FAIL;
-    return S_OK;
+    const QByteArray header = LocalHeaderWithName(crc, size, name);
+    return FAILED(writer.output.WriteBytes(header.constData(), static_cast<std::size_t>(header.size()))) ? E_FAIL : S_OK;
 }
 
-HRESULT CopyFileData(ZipWriter& writer, QFile& source, std::uint32_t size)
+HRESULT CopyFileData(ZipWriter& writer, QFile& source, std::uint64_t size)
 {
     char buffer[kCopyChunk];
-    std::uint32_t copied = 0;
+    std::uint64_t copied = 0;
     while (copied < size) {
-        const qint64 got = source.read(buffer, std::min<qint64>(kCopyChunk, size - copied));
+        const qint64 got = source.read(buffer, static_cast<qint64>(std::min<std::uint64_t>(kCopyChunk, size - copied)));
         // A source that ends early would leave fewer bytes than both headers announce, and
         // every entry after it unreadable.
         if (got <= 0)
             return E_FAIL;
         if (FAILED(writer.output.WriteBytes(buffer, static_cast<std::size_t>(got))))
             return E_FAIL;
-        copied += static_cast<std::uint32_t>(got);
+        copied += static_cast<std::uint64_t>(got);
     }
     return S_OK;
 }
 
-void RecordEntry(ZipWriter& writer, QByteArray&& name, std::uint32_t size, std::uint32_t offset, std::uint32_t crc)
+void RecordEntry(ZipWriter& writer, QByteArray&& name, std::uint64_t size, std::uint64_t offset, std::uint32_t crc)
 {
     ZipEntry& entry = writer.entries.back();
     entry.nameLength = static_cast<std::uint32_t>(name.size());
@@ -159,7 +228,7 @@ void RecordEntry(ZipWriter& writer, QByteArray&& name, std::uint32_t size, std::
     entry.localHeaderOffset = offset;
     entry.name = std::move(name);
     entry.crc32 = crc;
-    writer.entriesSize += kLocalHeaderSize + entry.nameLength + size;
+    writer.entriesSize += kLocalHeaderSize + entry.nameLength + LocalExtraLength(size) + size;
 }
 
 } // namespace
@@ -180,17 +249,16 @@ HRESULT CreateZipOnDevice(ZipWriter& writer, QIODevice* device)
 
 HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name, bool computeCrc)
 {
-    if (!writer.output.isOpen())
-        return E_FAIL;
-    if (!EntryFits(writer, static_cast<std::uint64_t>(name.size()), 0))
+    // The name length is a 16-bit field in every header.
+    if (!writer.output.isOpen() || static_cast<std::uint64_t>(name.size()) > kMaxNameLength)
         return E_FAIL;
     HRESULT hr = AppendEntrySlot(writer);
     if (FAILED(hr))
         return hr;
-    const auto offset = static_cast<std::uint32_t>(writer.output.position());
+    const std::uint64_t offset = writer.output.position();
 
     std::uint32_t crc = 0;
-    std::uint32_t size = 0;
+    std::uint64_t size = 0;
     QFile source(sourcePath.toString());
     if (!sourcePath.isEmpty()) {
         if (computeCrc && FAILED(FileCrc32(sourcePath, crc)))
@@ -198,9 +266,9 @@ HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name
         if (!source.open(QIODevice::ReadOnly))
             return E_FAIL;
         const qint64 sourceSize = source.size();
-        if (sourceSize < 0 || !EntryFits(writer, static_cast<std::uint64_t>(name.size()), static_cast<std::uint64_t>(sourceSize)))
+        if (sourceSize < 0)
             return E_FAIL;
-        size = static_cast<std::uint32_t>(sourceSize);
+        size = static_cast<std::uint64_t>(sourceSize);
     }
 
     QByteArray name8 = ToWindows1252(name);
@@ -215,14 +283,12 @@ HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name
 
 HRESULT AddMemoryEntry(ZipWriter& writer, const void* data, std::uint32_t length, QStringView name)
 {
-    if (!writer.output.isOpen() || (length > 0 && !data))
-        return E_FAIL;
-    if (!EntryFits(writer, static_cast<std::uint64_t>(name.size()), length))
+    if (!writer.output.isOpen() || (length > 0 && !data) || static_cast<std::uint64_t>(name.size()) > kMaxNameLength)
         return E_FAIL;
     HRESULT hr = AppendEntrySlot(writer);
     if (FAILED(hr))
         return hr;
-    const auto offset = static_cast<std::uint32_t>(writer.output.position());
+    const std::uint64_t offset = writer.output.position();
     const std::uint32_t crc = Crc32(0, data, length);
 
     QByteArray name8 = ToWindows1252(name);
@@ -239,23 +305,23 @@ HRESULT FinishZip(ZipWriter& writer)
 {
     if (!writer.output.isOpen())
         return E_FAIL;
-    // The whole directory must fit below 4 GiB too; find out before writing any of it.
-    std::uint64_t directorySize = 0;
-    for (const ZipEntry& entry : writer.entries)
-        directorySize += kCentralHeaderSize + entry.nameLength;
-    HRESULT hr = writer.entriesSize + directorySize + kEndRecordSize <= kMaxArchiveSize ? S_OK : E_FAIL;
-
+    HRESULT hr = S_OK;
     for (std::size_t i = 0; SUCCEEDED(hr) && i < writer.entries.size(); ++i) {
         const QByteArray header = CentralHeaderWithName(writer.entries[i]);
-        if (FAILED(writer.output.WriteBytes(header.constData(), header.size())))
+        if (FAILED(writer.output.WriteBytes(header.constData(), static_cast<std::size_t>(header.size()))))
             hr = E_FAIL;
         else
-            writer.centralDirectorySize += static_cast<std::uint32_t>(header.size());
+            writer.centralDirectorySize += static_cast<std::uint64_t>(header.size());
+    }
+    const std::uint64_t count = writer.entries.size();
+    if (SUCCEEDED(hr) && NeedsZip64End(count, writer.centralDirectorySize, writer.entriesSize)) {
+        const QByteArray zip64 = Zip64EndRecordAndLocator(count, writer.centralDirectorySize, writer.entriesSize);
+        if (FAILED(writer.output.WriteBytes(zip64.constData(), static_cast<std::size_t>(zip64.size()))))
+            hr = E_FAIL;
     }
     if (SUCCEEDED(hr)) {
-        const QByteArray end
-            = EndRecord(static_cast<std::uint16_t>(writer.entries.size()), writer.centralDirectorySize, writer.entriesSize);
-        if (FAILED(writer.output.WriteBytes(end.constData(), end.size())))
+        const QByteArray end = EndRecord(count, writer.centralDirectorySize, writer.entriesSize);
+        if (FAILED(writer.output.WriteBytes(end.constData(), static_cast<std::size_t>(end.size()))))
             hr = E_FAIL;
     }
     if (SUCCEEDED(hr))

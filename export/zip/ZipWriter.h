@@ -17,18 +17,22 @@ namespace fdx {
 // One entry as the central directory will describe it.
 struct ZipEntry {
     std::uint32_t nameLength = 0;
-    std::uint32_t size = 0;
-    std::uint32_t localHeaderOffset = 0;
+    std::uint64_t size = 0;
+    std::uint64_t localHeaderOffset = 0;
     QByteArray name; // 8-bit
     std::uint32_t crc32 = 0;
 };
 
-// A ZIP archive of stored entries written in one forward pass (ZIP application note,
-// version 1.0 features only: no compression, no data descriptor, no ZIP64).
+// A ZIP archive of stored entries written in one forward pass (ZIP application note): no
+// compression, no data descriptor, no time stamp. An archive within the classic limits (at
+// most 65535 entries, every size and offset below 4 GiB) uses version 1.0 features only;
+// past them, the ZIP64 records of version 4.5 carry what the classic fields cannot: an extra
+// field in the headers of an entry whose size or offset is too large, and the ZIP64 end
+// record with its locator before the end record.
 struct ZipWriter {
     OutputFile output;
-    std::uint32_t centralDirectorySize = 0;
-    std::uint32_t entriesSize = 0;
+    std::uint64_t centralDirectorySize = 0;
+    std::uint64_t entriesSize = 0;
     std::vector<ZipEntry> entries;
 };
 

@@ -271,49 +271,144 @@ TEST_F(ZipWriterTest, SourceShorterThanItsSizeFailsTheEntry)
     EXPECT_EQ(AddFileEntry(writer, source, u"online", true), E_FAIL);
 }
 
-TEST_F(ZipWriterTest, NoEntryPastTheSixteenBitCount)
+// Up to 65535 entries the archive is classic, as it always was; one more and the ZIP64 end
+// record with its locator carries the count, the end record all ones in its count fields.
+TEST_F(ZipWriterTest, Zip64EndRecordOnlyPast65535Entries)
 {
-    FailingDevice device;
-    ASSERT_EQ(CreateZipOnDevice(writer, &device), S_OK);
-    for (int i = 0; i < 0xFFFF; ++i)
-        ASSERT_EQ(AddFileEntry(writer, {}, u"d/", true), S_OK) << i;
-    const qsizetype written = device.bytes().size();
-    EXPECT_EQ(AddFileEntry(writer, {}, u"d/", true), E_FAIL);
-    EXPECT_EQ(AddMemoryEntry(writer, "x", 1, u"x"), E_FAIL);
-    EXPECT_EQ(device.bytes().size(), written);
+    for (const std::uint32_t count : { 0xFFFFu, 0x10000u }) {
+        SCOPED_TRACE(count);
+        FailingDevice device;
+        ZipWriter w;
+        ASSERT_EQ(CreateZipOnDevice(w, &device), S_OK);
+        for (std::uint32_t i = 0; i < count; ++i)
+            ASSERT_EQ(AddFileEntry(w, {}, u"d/", true), S_OK) << i;
+        ASSERT_EQ(FinishZip(w), S_OK);
+        ReleaseZip(w);
+        const std::uint64_t entries = std::uint64_t(count) * (30 + 2);
+        const std::uint64_t directory = std::uint64_t(count) * (46 + 2);
+        const QByteArray& bytes = device.bytes();
+        if (count == 0xFFFF) {
+            ASSERT_EQ(bytes.size(), qsizetype(entries + directory + 22));
+            EXPECT_EQ(bytes.right(22), Hex("504B0506 0000 0000 FFFF FFFF D0FF2F00 E0FF1F00 0000"));
+        } else {
+            ASSERT_EQ(bytes.size(), qsizetype(entries + directory + 56 + 20 + 22));
+            EXPECT_EQ(bytes.right(56 + 20 + 22),
+                Hex("504B0606 2C00000000000000 2D00 2D00 00000000 00000000 0000010000000000 0000010000000000"
+                    " 0000300000000000 0000200000000000"
+                    "504B0607 00000000 0000500000000000 01000000"
+                    "504B0506 0000 0000 FFFF FFFF 00003000 00002000 0000"));
+        }
+    }
+}
+
+TEST_F(ZipWriterTest, Zip64ArchivePassesUnzipAndZipinfo)
+{
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    const QString zipinfo = QStandardPaths::findExecutable(QStringLiteral("zipinfo"));
+    if (unzip.isEmpty() || zipinfo.isEmpty())
+        GTEST_SKIP() << "unzip or zipinfo is not installed";
+    const QString archive = pathOf("many.zip");
+    ASSERT_EQ(CreateZip(writer, archive), S_OK);
+    for (int i = 0; i < 70000; ++i) {
+        const QByteArray data = QByteArray::number(i);
+        ASSERT_EQ(AddMemoryEntry(writer, data.constData(), std::uint32_t(data.size()),
+                      QStringLiteral("e%1").arg(i, 5, 10, QLatin1Char('0'))),
+            S_OK);
+    }
     ASSERT_EQ(FinishZip(writer), S_OK);
-    const QByteArray& bytes = device.bytes();
-    EXPECT_EQ(Le16(bytes, bytes.size() - 14), 0xFFFF);
-    EXPECT_EQ(Le16(bytes, bytes.size() - 12), 0xFFFF);
+
+    QProcess test;
+    test.start(unzip, { QStringLiteral("-tq"), archive });
+    ASSERT_TRUE(test.waitForFinished(120000));
+    const QString testOutput = QString::fromLocal8Bit(test.readAllStandardOutput() + test.readAllStandardError());
+    EXPECT_EQ(test.exitCode(), 0) << testOutput.toStdString();
+    EXPECT_TRUE(testOutput.contains(QStringLiteral("No errors detected"))) << testOutput.toStdString();
+
+    QProcess info;
+    info.start(zipinfo, { QStringLiteral("-t"), archive });
+    ASSERT_TRUE(info.waitForFinished(120000));
+    const QString infoOutput = QString::fromLocal8Bit(info.readAllStandardOutput() + info.readAllStandardError());
+    EXPECT_EQ(info.exitCode(), 0) << infoOutput.toStdString();
+    EXPECT_TRUE(infoOutput.startsWith(QStringLiteral("70000 files, 338890 bytes uncompressed"))) << infoOutput.toStdString();
 }
 
-TEST_F(ZipWriterTest, NoOffsetPastFourGibibytes)
-{
-    FailingDevice device;
-    ASSERT_EQ(CreateZipOnDevice(writer, &device), S_OK);
-    // As if nearly 4 GiB of entries stood before: the next entry must not wrap the offsets.
-    writer.entriesSize = 0xFFFFFFFFu - 40;
-    EXPECT_EQ(AddMemoryEntry(writer, "0123456789", 10, u"ten"), E_FAIL);
-    EXPECT_EQ(AddMemoryEntry(writer, "0123456", 7, u"ab"), S_OK);
-    EXPECT_TRUE(writer.entries.size() == 1);
-    // Its directory would now end past 4 GiB: nothing of it is written.
-    const qsizetype written = device.bytes().size();
-    EXPECT_EQ(FinishZip(writer), E_FAIL);
-    EXPECT_EQ(device.bytes().size(), written);
-}
+// Keeps the first and the last bytes written and counts those between, so that the records of
+// an archive of several GiB can be read without holding its data.
+class HeadAndTailDevice : public QIODevice {
+public:
+    static constexpr qsizetype kKept = 4096;
 
-TEST_F(ZipWriterTest, SourceOfFourGibibytesIsRefusedBeforeWriting)
+    HeadAndTailDevice() { open(QIODevice::WriteOnly); }
+
+    const QByteArray& head() const { return m_head; }
+    const QByteArray& tail() const { return m_tail; }
+    qint64 total() const { return m_total; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override
+    {
+        const qint64 toHead = std::min<qint64>(length, kKept - m_head.size());
+        m_head.append(data, toHead);
+        m_tail.append(data + toHead, length - toHead);
+        if (m_tail.size() > 4 * kKept)
+            m_tail.remove(0, m_tail.size() - kKept);
+        m_total += length;
+        return length;
+    }
+
+private:
+    QByteArray m_head;
+    QByteArray m_tail;
+    qint64 m_total = 0;
+};
+
+// An entry of 4 GiB needs ZIP64 sizes in both its headers, the entry after it a ZIP64 offset
+// in its central header, and the directory beyond 4 GiB the ZIP64 end record.
+TEST_F(ZipWriterTest, SizesAndOffsetsFromFourGibibytesOnTakeZip64Fields)
 {
+    const qint64 hugeSize = qint64(0xFFFFFFFF);
     const QString path = pathOf("huge.bin");
     QFile huge(path);
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
-    if (!huge.resize(qint64(0x100000000)))
+    if (!huge.resize(hugeSize))
         GTEST_SKIP() << "no sparse file of 4 GiB here";
     huge.close();
+    HeadAndTailDevice device;
+    ASSERT_EQ(CreateZipOnDevice(writer, &device), S_OK);
+    ASSERT_EQ(AddFileEntry(writer, path, u"huge", false), S_OK);
+    ASSERT_EQ(AddMemoryEntry(writer, "tail", 4, u"next"), S_OK);
+    ASSERT_EQ(FinishZip(writer), S_OK);
+
+    // The size 0xFFFFFFFF itself is the mark, so it goes into the ZIP64 field too.
+    EXPECT_EQ(device.head().left(30 + 4 + 20),
+        Hex("504B0304 2D00 0000 0000 0000 0000 00000000 FFFFFFFF FFFFFFFF 0400 1400") + "huge"
+            + Hex("0100 1000 FFFFFFFF00000000 FFFFFFFF00000000"));
+    const std::uint64_t next = 30 + 4 + 20 + 0xFFFFFFFFull; // 0x1'00000035
+    const std::uint64_t directory = next + 30 + 4 + 4; // 0x1'0000005B, 0x84 bytes long
+    const QByteArray records = Hex("504B0304 0A00 0000 0000 0000 0000 5DB4377C 04000000 04000000 0400 0000") + "next" + "tail"
+        + Hex("504B0102 2D00 2D00 0000 0000 0000 0000 00000000 FFFFFFFF FFFFFFFF 0400 1400 0000 0000 0000 20000000 00000000")
+        + "huge" + Hex("0100 1000 FFFFFFFF00000000 FFFFFFFF00000000")
+        + Hex("504B0102 2D00 2D00 0000 0000 0000 0000 5DB4377C 04000000 04000000 0400 0C00 0000 0000 0000 20000000 FFFFFFFF")
+        + "next" + Hex("0100 0800 3500000001000000")
+        + Hex("504B0606 2C00000000000000 2D00 2D00 00000000 00000000 0200000000000000 0200000000000000"
+              " 8400000000000000 5B00000001000000"
+              "504B0607 00000000 DF00000001000000 01000000"
+              "504B0506 0000 0000 0200 0200 84000000 FFFFFFFF 0000");
+    EXPECT_EQ(device.tail().right(records.size()).toHex(), records.toHex());
+    EXPECT_EQ(std::uint64_t(device.total()), directory + 0x84 + 56 + 20 + 22);
+}
+
+// Every header gives the name length in 16 bits.
+TEST_F(ZipWriterTest, NameLongerThanItsFieldIsRefusedBeforeWriting)
+{
     FailingDevice device;
     ASSERT_EQ(CreateZipOnDevice(writer, &device), S_OK);
-    EXPECT_EQ(AddFileEntry(writer, path, u"huge.bin", false), E_FAIL);
+    const QString name(0x10000, QLatin1Char('n'));
+    EXPECT_EQ(AddMemoryEntry(writer, "x", 1, name), E_FAIL);
+    EXPECT_EQ(AddFileEntry(writer, {}, name, true), E_FAIL);
     EXPECT_TRUE(device.bytes().isEmpty());
+    EXPECT_EQ(AddMemoryEntry(writer, "x", 1, name.left(0xFFFF)), S_OK);
 }
 
 TEST_F(ZipWriterTest, WritingNeedsAnOpenArchive)
