@@ -3,6 +3,7 @@
 #include "app/ExpenseRowDelegate.h"
 #include "widgets/ProgramPictures.h"
 
+#include "tests/fixtures/CountPixels.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/TestApplication.h"
 
@@ -15,6 +16,8 @@
 
 namespace fdx {
 namespace {
+
+using test::CountPixels;
 
 constexpr int kWidth = 240;
 constexpr int kHeight = ExpenseRowPainter::kRowHeight;
@@ -53,15 +56,6 @@ QImage Render(ExpenseRowPainter& rowPainter, const ExpenseRecord& record, bool s
     QPainter p(&image);
     rowPainter.paint(p, QRect(0, 0, width, kHeight), record, selected, palette);
     return image;
-}
-
-int CountPixels(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-    return count;
 }
 
 class ExpenseRowPainterTest : public testing::Test {

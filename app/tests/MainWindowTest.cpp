@@ -10,6 +10,7 @@
 #include "app/TouchRowStyle.h"
 #include "platform/SystemTime.h"
 #include "settings/SettingsStore.h"
+#include "tests/fixtures/CountPixels.h"
 #include "widgets/SoftKeyBar.h"
 
 #include <QComboBox>
@@ -33,6 +34,7 @@
 namespace fdx {
 namespace {
 
+using test::CountPixels;
 using test::MakeRecord;
 using test::TypeAmountOnTheKeypad;
 using test::TypeVendor;
@@ -221,15 +223,6 @@ TEST_F(MainWindowCommands, AnEditedExpenseTakesItsPlaceInTheSortAndStaysSelected
         EXPECT_EQ(view->selectedRows(), QList<int> { c.selected });
         EXPECT_EQ(view->currentRow(), c.selected);
     }
-}
-
-int CountPixels(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
-    return count;
 }
 
 TEST_F(MainWindowCommands, SelectedRowsDrawTheirAmountInTheHighlightsTextColour)

@@ -24,20 +24,31 @@ QImage QuarteredImage(int width, int height)
     return image;
 }
 
-QByteArray EncodeJpeg(const QImage& image, int subsampling, int quality, int flags)
+namespace {
+
+// The one call into TurboJPEG's encoder of these fixtures; a pitch of 0 means tightly packed.
+QByteArray Compress(
+    const unsigned char* pixels, int width, int pitch, int height, int format, int subsampling, int quality, int flags)
 {
-    const QImage source = image.convertToFormat(QImage::Format_RGB32);
     tjhandle encoder = tjInitCompress();
     unsigned char* output = nullptr;
     unsigned long size = 0;
-    const int result = tjCompress2(encoder, source.constBits(), source.width(), static_cast<int>(source.bytesPerLine()),
-        source.height(), TJPF_BGRX, &output, &size, subsampling, quality, flags);
+    const int result = tjCompress2(encoder, pixels, width, pitch, height, format, &output, &size, subsampling, quality, flags);
     QByteArray jpeg;
     if (result == 0)
         jpeg = QByteArray(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));
     tjFree(output);
     tjDestroy(encoder);
     return jpeg;
+}
+
+} // namespace
+
+QByteArray EncodeJpeg(const QImage& image, int subsampling, int quality, int flags)
+{
+    const QImage source = image.convertToFormat(QImage::Format_RGB32);
+    return Compress(source.constBits(), source.width(), static_cast<int>(source.bytesPerLine()), source.height(), TJPF_BGRX,
+        subsampling, quality, flags);
 }
 
 QByteArray CmykQuarteredJpeg(int width, int height)
@@ -52,16 +63,7 @@ QByteArray CmykQuarteredJpeg(int width, int height)
             std::memcpy(&pixels[(static_cast<std::size_t>(y) * width + x) * 4], quarters[quarter], 4);
         }
     }
-    tjhandle encoder = tjInitCompress();
-    unsigned char* output = nullptr;
-    unsigned long size = 0;
-    const int result = tjCompress2(encoder, pixels.data(), width, 0, height, TJPF_CMYK, &output, &size, TJSAMP_444, 95, 0);
-    QByteArray jpeg;
-    if (result == 0)
-        jpeg = QByteArray(reinterpret_cast<const char*>(output), static_cast<qsizetype>(size));
-    tjFree(output);
-    tjDestroy(encoder);
-    return jpeg;
+    return Compress(pixels.data(), width, 0, height, TJPF_CMYK, TJSAMP_444, 95, 0);
 }
 
 QByteArray UnusualSamplingJpeg()
