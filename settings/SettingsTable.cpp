@@ -75,6 +75,15 @@ constexpr SettingInfo kSettings[] = {
     Number(u"SortCriteriaDefault", 2),
     Number(u"SortCriteriaAscending", 1),
     Number(u"CamInfoShown", 0),
+    // An empty camera command or folder means the first camera program found and the
+    // pictures folder; an empty contacts or calendar folder means the one the desktop's
+    // address book and calendar tools keep.
+    Text(u"CameraCommand", u""),
+    Text(u"CameraFolder", u""),
+    Number(u"ReceiptJpegQuality", 10),
+    Number(u"ReceiptScaleDown", 0),
+    Text(u"ContactsFolder", u""),
+    Text(u"CalendarFolder", u""),
 };
 static_assert(std::size(kSettings) == static_cast<std::size_t>(SettingId::Count));
 

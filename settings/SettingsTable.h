@@ -52,6 +52,12 @@ enum class SettingId : int {
     SortCriteriaDefault,
     SortCriteriaAscending,
     CamInfoShown,
+    CameraCommand,
+    CameraFolder,
+    ReceiptJpegQuality,
+    ReceiptScaleDown,
+    ContactsFolder,
+    CalendarFolder,
     Count
 };
 
