@@ -61,8 +61,9 @@ inline constexpr QRgb kDesktopColour = 0xffefefef;
 [[nodiscard]] HRESULT RotateJpeg(MallocBlock& bytes, std::uint32_t& length, int angle);
 
 // Draws a white one-pixel frame around the width × height area at the top left of the
-// context's bitmap, then encodes that area as a JPEG of quality 10 into a new fdx_malloc
-// buffer. The frame stays on the source. On failure `bytes` is null and `length` 0.
+// context's bitmap, then encodes that area as a JPEG of the receipt quality (the setting
+// ReceiptJpegQuality, 10 unless the user chose another) into a new fdx_malloc buffer. The frame stays on the source. On failure
+// `bytes` is null and `length` 0.
 [[nodiscard]] HRESULT EncodeContextToJpeg(
     DibContext& context, int width, int height, std::uint8_t*& bytes, std::uint32_t& length);
 

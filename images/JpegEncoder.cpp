@@ -2,14 +2,12 @@
 
 #include "images/Bitmap.h"
 #include "images/ImageCodec.h"
+#include "images/ReceiptChecks.h"
 #include "images/TurboJpegHandle.h"
 
 namespace fdx {
 
 namespace {
-
-// Saved receipts are kept small: quality 10 on the 0–100 scale.
-constexpr int kSavedReceiptQuality = 10;
 
 void DrawWhiteFrame(QPainter& painter, int width, int height)
 {
@@ -59,7 +57,7 @@ HRESULT EncodeContextToJpeg(DibContext& context, int width, int height, std::uin
     if (!context.painter().isActive())
         return E_FAIL;
     DrawWhiteFrame(context.painter(), width, height);
-    return EncodeBitmapToJpeg(bitmap, width, height, kSavedReceiptQuality, TJSAMP_420, bytes, length);
+    return EncodeBitmapToJpeg(bitmap, width, height, ReadReceiptJpegQuality(), TJSAMP_420, bytes, length);
 }
 
 } // namespace fdx

@@ -38,4 +38,13 @@ int ReadReceiptRotation()
     return angle == 90 || angle == 180 || angle == 270 ? static_cast<int>(angle) : 0;
 }
 
+int ReadReceiptJpegQuality()
+{
+    constexpr int kDefaultQuality = 10;
+    std::uint32_t quality = 0;
+    if (FAILED(ReadNumber(SettingId::ReceiptJpegQuality, quality)) || quality < 1 || quality > 100)
+        return kDefaultQuality;
+    return static_cast<int>(quality);
+}
+
 } // namespace fdx

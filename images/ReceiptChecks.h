@@ -32,4 +32,8 @@ inline constexpr char16_t kUnableToAddReceiptText[] = u"Unable to add receipt im
 // it cannot be read.
 int ReadReceiptRotation();
 
+// The ReceiptJpegQuality setting (1 to 100) with which receipts are encoded; 10, the
+// default, for a value outside that range or when it cannot be read.
+int ReadReceiptJpegQuality();
+
 } // namespace fdx

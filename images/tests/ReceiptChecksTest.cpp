@@ -86,5 +86,18 @@ TEST_F(ReceiptChecksTest, OnlyQuarterTurnsAreTakenFromTheRotationSetting)
     }
 }
 
+TEST_F(ReceiptChecksTest, TheReceiptQualityStaysWithinTheEncodersScale)
+{
+    EXPECT_EQ(ReadReceiptJpegQuality(), 10) << "nothing stored";
+    const struct {
+        std::uint32_t stored;
+        int used;
+    } cases[] = { { 1, 1 }, { 75, 75 }, { 100, 100 }, { 0, 10 }, { 101, 10 }, { 0xFFFFFFFF, 10 } };
+    for (const auto& c : cases) {
+        ASSERT_EQ(WriteNumber(SettingId::ReceiptJpegQuality, c.stored), S_OK);
+        EXPECT_EQ(ReadReceiptJpegQuality(), c.used) << c.stored;
+    }
+}
+
 } // namespace
 } // namespace fdx
