@@ -12,11 +12,12 @@ void SetProgramIdentity()
 {
     QApplication::setApplicationName(QStringLiteral("fendrix-expense"));
     QApplication::setApplicationVersion(QStringLiteral(FDX_VERSION));
-    // Lets the desktop match the windows with the installed fendrix-expense.desktop.
-    QGuiApplication::setDesktopFileName(QStringLiteral("fendrix-expense"));
+    // Lets the desktop match the windows with the installed org.fendrix.Expense.desktop; the
+    // application name stays, since the settings and data folders are named after it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.fendrix.Expense"));
     QIcon icon;
-    for (const int side : { 48, 64, 128, 256 })
-        icon.addFile(QStringLiteral(":/icons/%1x%1/fendrix-expense.png").arg(side), QSize(side, side));
+    for (const int side : { 16, 24, 32, 48, 64, 128, 256 })
+        icon.addFile(QStringLiteral(":/icons/%1x%1/org.fendrix.Expense.png").arg(side), QSize(side, side));
     QApplication::setWindowIcon(icon);
 }
 

@@ -94,11 +94,22 @@ int Set(SettingId id, const QString& value)
 
 } // namespace
 
+// Every setting's name, one a line, in the order of the table: what the shell's completion
+// offers after "settings get" and "settings set".
+int PrintNames()
+{
+    for (int i = 0; i < static_cast<int>(SettingId::Count); ++i)
+        std::printf("%s\n", qPrintable(QString::fromUtf16(InfoFor(static_cast<SettingId>(i)).name)));
+    return kExitSuccess;
+}
+
 int RunSettings(const QStringList& words)
 {
     if (words.isEmpty())
-        return UsageError(kCommand, QStringLiteral("get or set?"));
+        return UsageError(kCommand, QStringLiteral("get, set or names?"));
     const QString& action = words.first();
+    if (action == QLatin1String("names"))
+        return words.size() == 1 ? PrintNames() : UsageError(kCommand, QStringLiteral("wrong number of arguments"));
     const std::size_t expected = action == QLatin1String("get") ? 2 : action == QLatin1String("set") ? 3 : 0;
     if (expected == 0)
         return UsageError(kCommand, QStringLiteral("unknown action %1").arg(action));

@@ -43,8 +43,9 @@ constexpr Usage kUsages[] = {
     { "settings",
         "fendrix-cli settings get NAME\n"
         "fendrix-cli settings set NAME VALUE\n"
+        "fendrix-cli settings names\n"
         "  Reads (with its default) or writes one setting by its name; numbers in decimal, blocks\n"
-        "  as hexadecimal bytes.\n" },
+        "  as hexadecimal bytes. \"names\" lists every setting's name.\n" },
     { "rate",
         "fendrix-cli rate set FROM TO RATE\n"
         "fendrix-cli rate get FROM TO\n"

@@ -4,8 +4,8 @@
 FDX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Every Debian package the build, the tests and the benchmarks use. The readers of the
-# tests (qpdf, poppler, unzip, openpyxl) and the libraries the benchmarks compare against
-# are never linked into the program.
+# tests (qpdf, poppler, unzip, openpyxl), the libraries the benchmarks compare against, the
+# icon tool's SVG writer and the package checkers are never linked into the program.
 FDX_PACKAGES=(
   cmake ninja-build g++ pkgconf clang-format
   qt6-base-dev libsqlite3-dev libturbojpeg0-dev
@@ -15,6 +15,8 @@ FDX_PACKAGES=(
   qpdf poppler-utils unzip zip python3-openpyxl
   xvfb xdotool imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 matchbox-window-manager
   libhpdf-dev libxlsxwriter-dev libzip-dev zlib1g-dev
+  qt6-svg-dev
+  dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion
 )
 
 fdx_install_packages() {

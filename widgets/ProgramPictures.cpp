@@ -105,15 +105,7 @@ void DrawSplash(QPainter& p)
     p.setPen(Qt::NoPen);
     p.setBrush(kAccent);
     p.drawRect(QRectF(0, 166, kSplashGrid.width(), 10));
-    p.setBrush(kInk);
-    p.drawRoundedRect(QRectF(28, 28, 120, 120), 24, 24);
-    p.setPen(QPen(kInk, 3));
-    DrawReceiptSlip(p, QRectF(58, 44, 60, 86), kPaper);
-    p.setPen(QPen(kInk, 3));
-    p.setBrush(kAccent);
-    p.drawEllipse(QRectF(100, 104, 40, 40));
-    p.setPen(QPen(kPaper, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({ QPointF(110, 124), QPointF(117, 132), QPointF(131, 115) }));
+    DrawProgramMark(p);
 
     p.setPen(kInk);
     SetFont(p, 60, true);
@@ -370,6 +362,22 @@ void Draw(QPainter& p, ProgramPicture picture)
 }
 
 } // namespace
+
+void DrawProgramMark(QPainter& p)
+{
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(kInk);
+    p.drawRoundedRect(kProgramMark, 24, 24);
+    p.setPen(QPen(kInk, 3));
+    DrawReceiptSlip(p, QRectF(58, 44, 60, 86), kPaper);
+    p.setPen(QPen(kInk, 3));
+    p.setBrush(kAccent);
+    p.drawEllipse(QRectF(100, 104, 40, 40));
+    p.setPen(QPen(kPaper, 6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF({ QPointF(110, 124), QPointF(117, 132), QPointF(131, 115) }));
+    p.restore();
+}
 
 QSize NaturalSize(ProgramPicture picture)
 {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRectF>
 #include <QSize>
+
+class QPainter;
 
 namespace fdx {
 
@@ -32,5 +35,13 @@ QSize NaturalSize(ProgramPicture picture);
 // white, which their painter treats as transparent; the splash picture is opaque; the others
 // have a transparent background.
 QPixmap DrawProgramPicture(ProgramPicture picture, QSize size, qreal devicePixelRatio = 1.0);
+
+// Where the program's mark (the rounded square with the receipt and the tick) sits on the
+// splash picture's grid, which is also the mark's own drawing grid.
+inline constexpr QRectF kProgramMark(28, 28, 120, 120);
+
+// Draws the mark in the painter's current coordinates, in grid units, with nothing around
+// it: the splash picture, the program icon and its scalable form are all drawn from this.
+void DrawProgramMark(QPainter& p);
 
 } // namespace fdx

@@ -1,5 +1,6 @@
-// Draws the program's icon and writes it as PNG files in the icon theme's folder layout:
-//   fdx_make_program_icons <folder>   writes <folder>/<N>x<N>/apps/fendrix-expense.png
+// Draws the program's icon and writes it in the icon theme's folder layout:
+//   fdx_make_program_icons <folder>   writes <folder>/<N>x<N>/apps/org.fendrix.Expense.png
+//                                     and <folder>/scalable/apps/org.fendrix.Expense.svg
 // The icon is the mark of the splash picture, the rounded square with the receipt and the
 // tick, on a transparent ground, so the launcher and the splash show the same thing.
 #include "widgets/ProgramPictures.h"
@@ -8,43 +9,71 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include <cstdio>
 
 namespace {
 
-// Drawn four times larger than the splash's own size, where the mark's corner and side fall
-// on whole pixels, then scaled down, so every size is filtered from the same drawing.
-constexpr int kScale = 4;
-constexpr QRect kMark(28 * kScale, 28 * kScale, 120 * kScale, 120 * kScale);
-constexpr qreal kCornerRadius = 24.0 * kScale;
-// Icons of a theme leave a little room around their shape.
-constexpr int kMargin = 32;
-constexpr int kSides[] = { 48, 64, 128, 256 };
+constexpr char kIconName[] = "org.fendrix.Expense";
+// Icons of a theme leave a little room around their shape: 8 grid units each side of the
+// 120-unit mark.
+constexpr qreal kMargin = 8;
+constexpr qreal kIconGrid = 120 + 2 * kMargin;
+// The PNG sizes of the hicolor theme that launchers, software centres and panels ask for.
+constexpr int kSides[] = { 16, 24, 32, 48, 64, 128, 256, 512 };
+// Every PNG is filtered down from one drawing larger than the largest size.
+constexpr int kLargeSide = 1088;
 
-QImage DrawLargeIcon()
+void DrawIcon(QPainter& p, qreal side)
 {
-    QImage splash
-        = fdx::DrawProgramPicture(fdx::ProgramPicture::Splash153, fdx::NaturalSize(fdx::ProgramPicture::Splash153), kScale)
-              .toImage();
-    // Cut out in device pixels, not shrunk back by the ratio it was drawn at.
-    splash.setDevicePixelRatio(1.0);
-    // The splash stands on white; the square's own outline cuts the mark out of it.
-    QImage mark(kMark.size(), QImage::Format_ARGB32_Premultiplied);
-    mark.fill(Qt::transparent);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(side / kIconGrid, side / kIconGrid);
+    p.translate(kMargin - fdx::kProgramMark.left(), kMargin - fdx::kProgramMark.top());
+    fdx::DrawProgramMark(p);
+}
+
+bool WritePngs(const QString& folder)
+{
+    QImage large(kLargeSide, kLargeSide, QImage::Format_ARGB32_Premultiplied);
+    large.fill(Qt::transparent);
     {
-        QPainter p(&mark);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(kMark.size())), kCornerRadius, kCornerRadius);
-        p.setCompositionMode(QPainter::CompositionMode_SourceIn);
-        p.drawImage(QPoint(0, 0), splash, kMark);
+        QPainter p(&large);
+        DrawIcon(p, kLargeSide);
     }
-    QImage icon(kMark.size() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32_Premultiplied);
-    icon.fill(Qt::transparent);
-    QPainter(&icon).drawImage(QPoint(kMargin, kMargin), mark);
-    return icon;
+    for (const int side : kSides) {
+        const QString sizeFolder = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(side);
+        const QString path = sizeFolder + QStringLiteral("/%1.png").arg(QLatin1String(kIconName));
+        const QImage icon
+            = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
+        if (!QDir().mkpath(sizeFolder) || !icon.save(path, "PNG")) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteSvg(const QString& folder)
+{
+    const QString sizeFolder = folder + QStringLiteral("/scalable/apps");
+    const QString path = sizeFolder + QStringLiteral("/%1.svg").arg(QLatin1String(kIconName));
+    if (!QDir().mkpath(sizeFolder)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    QSvgGenerator svg;
+    svg.setFileName(path);
+    svg.setSize(QSize(128, 128));
+    svg.setViewBox(QRectF(0, 0, 128, 128));
+    svg.setTitle(QStringLiteral("Fendrix Expense"));
+    QPainter p;
+    if (!p.begin(&svg)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    DrawIcon(p, 128);
+    return p.end();
 }
 
 } // namespace
@@ -59,16 +88,5 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    const QImage large = DrawLargeIcon();
-    for (const int side : kSides) {
-        const QString sizeFolder = QStringLiteral("%1/%2x%2/apps").arg(folder).arg(side);
-        const QString path = sizeFolder + QStringLiteral("/fendrix-expense.png");
-        const QImage icon
-            = large.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_ARGB32);
-        if (!QDir().mkpath(sizeFolder) || !icon.save(path, "PNG")) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
-        }
-    }
-    return 0;
+    return WritePngs(folder) && WriteSvg(folder) ? 0 : 1;
 }

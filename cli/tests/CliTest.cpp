@@ -93,6 +93,21 @@ TEST_F(CliTest, SettingsAreReadWithTheirDefaultsAndWritten)
     EXPECT_FALSE(account.err.isEmpty());
 }
 
+TEST_F(CliTest, EveryListedSettingNameIsOneTheCommandsTake)
+{
+    const CliRun names = cli({ "settings", "names" });
+    ASSERT_EQ(names.status, 0);
+    const QStringList listed = names.out.split(u'\n', Qt::SkipEmptyParts);
+    EXPECT_TRUE(listed.contains(QStringLiteral("ReportTitle")));
+    EXPECT_TRUE(listed.contains(QStringLiteral("CamInfoShown")));
+    for (const QString& name : listed) {
+        // A setting without a default fails to read (1); a name the command did not know
+        // would be a usage error (2).
+        EXPECT_NE(cli({ "settings", "get", name }).status, 2) << name.toStdString();
+    }
+    EXPECT_EQ(cli({ "settings", "names", "extra" }).status, 2);
+}
+
 TEST_F(CliTest, RatesAreStoredAndReadBothWays)
 {
     EXPECT_EQ(cli({ "rate", "set", "GBP", "USD", "1.5" }).status, 0);
