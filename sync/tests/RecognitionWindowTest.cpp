@@ -3,6 +3,7 @@
 #include "app/TotalButton.h"
 #include "app/tests/MainWindowFixture.h"
 #include "core/RecordFile.h"
+#include "sync/GuiThreadGate.h"
 #include "sync/SyncServiceLoader.h"
 #include "sync/tests/TestServiceLibrary.h"
 
@@ -208,6 +209,27 @@ TEST_F(RecognitionWindowTest, AResultThatDoesNotParseChangesAndShowsNothing)
     EXPECT_EQ(apply(test::IdNumber(1), "<ExpenseAmount>12.50</ExpenseAmount>"), FDX_E_FAIL);
     EXPECT_EQ(std::memcmp(find(1), &before, sizeof before), 0);
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+// A command may keep rows and records across its question or dialog; a result waits until it
+// has ended. The editor is the one modal window a result may arrive under.
+TEST_F(RecognitionWindowTest, AResultWaitsWhileAnotherModalWindowIsOpen)
+{
+    addStored(Pending(MakeRecord(1, QStringLiteral("Receipt"), 2026, 12, 20, 1)));
+    openWithService();
+    FdxExpenseId wire;
+    const ExpenseId id = test::IdNumber(1);
+    std::memcpy(&wire, &id, sizeof wire);
+    test::ClickIntoDialog([this] { clickMenuCommand(kCmdAbout); },
+        [&](QWidget&) {
+            service.send(&wire, kRecognised.c_str());
+            QTest::qWait(10 * kGateRetryMilliseconds);
+            EXPECT_EQ(service.results(nullptr, 0), 0);
+            EXPECT_EQ(RecordText(find(1)->vendor), QStringLiteral("Receipt"));
+        });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return service.results(nullptr, 0) == 1; }, 5000));
+    EXPECT_EQ(service.result(0), FDX_S_OK);
+    EXPECT_EQ(RecordText(find(1)->vendor), QStringLiteral("Cafe Rouge"));
 }
 
 // Closing lets a call that waits for the window go, so the service's thread never holds up
