@@ -2,6 +2,7 @@
 
 #include "core/ExpenseList.h"
 #include "core/RecordFile.h"
+#include "platform/Guid.h"
 #include "platform/UserPrompt.h"
 #include "settings/Money.h"
 #include "sync/RecognitionResult.h"
@@ -47,6 +48,13 @@ HRESULT ApplyToStoredExpense(ExpenseRecord& stored, const ExpenseRecord& parsed,
 
 HRESULT AppendUnstoredExpense(ExpenseRecord& parsed, ExpenseList& list, SyncWindow& window)
 {
+    // The row gets a header and an id of its own, so that saving it from the editor stores a
+    // record that loads again, under a name no other expense has; a later result for the
+    // expense that went still finds nothing.
+    std::copy(std::begin(kRecordMagic), std::end(kRecordMagic), std::begin(parsed.magic));
+    parsed.headerSize = kRecordHeaderSize;
+    if (FAILED(CreateGuid(parsed.id)))
+        return E_FAIL;
     parsed.flags &= ~kFlagRecognitionPending;
     if (FAILED(list.collection().AppendRecordCopy(parsed)))
         return E_FAIL;

@@ -20,8 +20,8 @@ QString RecognisedMessage(const ExpenseRecord& record);
 // Applies a service's result text to the expense with that id: vendor, date and amount
 // replace the stored ones, the record is written, the list is rebuilt and an editor open on
 // the expense shows them; then the message tells the user. An expense that is gone comes
-// back as a new row that is not stored. A text that does not parse, or a failed write,
-// changes and shows nothing.
+// back as a new row, with an id of its own, that is not stored until the user saves it. A text that does not parse, or a failed
+// write, changes and shows nothing.
 [[nodiscard]] HRESULT ApplyRecognitionResult(const ExpenseId& id, ExpenseList& list, SyncWindow& window, const char* text);
 
 } // namespace fdx

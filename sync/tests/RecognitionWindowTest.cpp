@@ -181,9 +181,30 @@ TEST_F(RecognitionWindowTest, AResultForADeletedExpenseAddsARowThatIsNotStored)
     EXPECT_EQ(listedVendors(), (QStringList { "Bakery", "Cafe Rouge" }));
     EXPECT_EQ(window->listView()->model()->rowCount(), 2);
     EXPECT_EQ(collection.count(), 2u);
-    EXPECT_EQ(find(1), nullptr) << "the new row has no id of its own";
     EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), before);
     expectMessage(kRecognisedMessage);
+
+    EXPECT_EQ(find(1), nullptr) << "the new row has an id of its own";
+    const ExpenseId added = list.entry(1)->id;
+    EXPECT_FALSE(added == ExpenseId());
+
+    // A second result for the expense that went adds another row; neither takes the other's id.
+    EXPECT_EQ(apply(test::IdNumber(1), kRecognised), FDX_S_OK);
+    ASSERT_EQ(list.count(), 3u);
+    EXPECT_FALSE(list.entry(1)->id == list.entry(2)->id);
+
+    // Saved from the editor, a row is stored as a record that loads again.
+    const QPoint row = window->listView()->visualRect(window->listView()->model()->index(list.PositionOf(added), 0)).center();
+    test::ClickIntoDialog([&] { QTest::mouseClick(window->listView()->viewport(), Qt::LeftButton, {}, row); },
+        [](QWidget& editor) { QTest::mouseClick(editor.findChild<QPushButton*>(QStringLiteral("submitKey")), Qt::LeftButton); });
+    QString path;
+    ASSERT_GE(RecordPathFor(added, path), 0);
+    ExpenseRecord stored = ZeroedRecord();
+    ASSERT_GE(ReadExpenseRecord(path, stored), 0);
+    EXPECT_EQ(stored.id, added);
+    EXPECT_EQ(stored.headerSize, kRecordHeaderSize);
+    EXPECT_EQ(RecordText(stored.vendor), QStringLiteral("Cafe Rouge"));
+    EXPECT_EQ(stored.amountWhole, 12);
 }
 
 TEST_F(RecognitionWindowTest, AFailedWriteChangesAndShowsNothing)
