@@ -9,6 +9,9 @@
 #include "sync/SyncStatus.h"
 #include "sync/SyncWindow.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace fdx {
 namespace {
 
