@@ -48,8 +48,7 @@ def mark_pending(expense_id):
         record.write(flags.to_bytes(4, "little"))
 
 
-def installed_program():
-    root = tempfile.mkdtemp(prefix="fendrix-installed-")
+def installed_program(root):
     os.makedirs(os.path.join(root, "bin"))
     os.makedirs(os.path.join(root, "lib", "fendrix-expense"))
     shutil.copy2(os.path.join(build, "app", "fendrix-expense"), os.path.join(root, "bin"))
@@ -60,7 +59,8 @@ def installed_program():
 
 mark_pending(cli("add", "--vendor", "Receipt", "--amount", "1").strip())
 environment = dict(os.environ, FDX_TEST_SERVICE_RESULT=RESULT, FDX_TEST_SERVICE_DELAY_MS="5000")
-program = subprocess.Popen([installed_program()], env=environment)
+installed = tempfile.mkdtemp(prefix="fendrix-installed-")
+program = subprocess.Popen([installed_program(installed)], env=environment)
 try:
     a11y.wait_for("push button", "Menu", timeout=30)
     # The splash screen goes first.
@@ -83,6 +83,7 @@ try:
 finally:
     if program.poll() is None:
         program.kill()
+    shutil.rmtree(installed, ignore_errors=True)
 
 listing = cli("list", "--filter", "all")
 print(listing)
