@@ -9,13 +9,15 @@ target_sources(fdx_app_gui PRIVATE
   MainMenu.cpp
   MainToolbar.cpp
   MainWindow.cpp
+  MainWindowSync.cpp
   SortFilterCommands.cpp
   StartGeometry.cpp
   TotalButton.cpp
   TouchRowStyle.cpp)
-target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup)
-# The About box shows the version set once in the project.
-set_property(SOURCE AboutDialog.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup fdx_sync)
+# The About box shows the version set once in the project; a recognition service must have
+# the same one.
+set_property(SOURCE AboutDialog.cpp MainWindowSync.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   FDX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
   FDX_VERSION_MINOR=${PROJECT_VERSION_MINOR}
   FDX_VERSION_PATCH=${PROJECT_VERSION_PATCH}

@@ -8,6 +8,7 @@
 #include "app/ListCommands.h"
 #include "app/MainMenu.h"
 #include "app/MainToolbar.h"
+#include "app/MainWindowSync.h"
 #include "app/MenuCommands.h"
 #include "app/SortFilterCommands.h"
 #include "app/StartGeometry.h"
@@ -55,6 +56,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     , m_folderWatcher(new DataFolderWatcher(list, m_model, *m_view, m_listCommands->manager(), this))
     , m_sortFilter(std::make_unique<SortFilterCommands>(list))
     , m_exports(std::make_unique<ExportCommands>(list, this))
+    , m_sync(std::make_unique<MainWindowSync>(list, m_model, *m_view, *m_toolbar, m_listCommands->manager(), this))
 {
     UseTouchRows(IsPhoneSized(kStartSize));
     setWindowTitle(QStringLiteral("Fendrix Expense"));
@@ -83,6 +85,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     // The stored sort and filter first, so the list is shown once, in its final order.
     m_sortFilter->ApplyStoredCriteria();
     showListChanges();
+    m_sync->start();
     resize(kStartSize);
     // Or as much of the phone as the screen's free area holds, frame included.
     new StartGeometry(this);
@@ -90,6 +93,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    m_sync->close();
     writeBackCriteria();
 }
 
@@ -103,6 +107,8 @@ void MainWindow::writeBackCriteria()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    // The program is closing: a service's call that waits is let go, and later ones fail.
+    m_sync->close();
     writeBackCriteria();
     event->accept();
 }

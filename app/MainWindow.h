@@ -13,6 +13,7 @@ class ExpenseListView;
 class ExportCommands;
 class ListCommands;
 class MainMenu;
+class MainWindowSync;
 class MainToolbar;
 class SoftKeyBar;
 class SortFilterCommands;
@@ -62,6 +63,8 @@ private:
     std::unique_ptr<SortFilterCommands> m_sortFilter;
     std::unique_ptr<ExportCommands> m_exports;
     bool m_criteriaWritten = false;
+    // Last: the service's calls stop before anything they use goes.
+    std::unique_ptr<MainWindowSync> m_sync;
 };
 
 } // namespace fdx

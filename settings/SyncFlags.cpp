@@ -9,7 +9,7 @@ namespace {
 HRESULT OpenSyncKey(RegKey& key)
 {
     RegKey settings;
-    if (FAILED(OpenSettingsKey(settings)) || settings.createSubKey(u"Sync", u"REG_SZ", key) != ERROR_SUCCESS)
+    if (FAILED(OpenSettingsKey(settings)) || settings.createSubKey(u"Sync", u"REG_DWORD", key) != ERROR_SUCCESS)
         return E_FAIL;
     return S_OK;
 }

@@ -8,6 +8,7 @@
  *       FDX_VERSION_SIGNATURE, major, minor, build, revision };
  *   FDX_SERVICE_EXPORT void* SyncLoop(void* context);
  *
+ * (in C++ both need extern "C" in front: a const object has no external name otherwise).
  * The program loads the service only when the four numbers equal its own, then runs
  * SyncLoop on a thread of its own with a pointer to an FdxSyncContext that lives until the
  * process ends. The thread is never joined: the process may end while SyncLoop runs.

@@ -209,6 +209,17 @@ void ExpenseEditorDialog::lockFields(bool lock)
     update();
 }
 
+HRESULT ExpenseEditorDialog::showRecognisedFields()
+{
+    const HRESULT filled = fillFields();
+    // Submit saves the date as the field shows it, so the field must show the recognised one.
+    const QDate date = DateOf(m_context.record.date);
+    if (date.isValid())
+        m_date->setDate(date);
+    lockFields(false);
+    return filled;
+}
+
 void ExpenseEditorDialog::setReceiptButtonState(ReceiptButtonState state)
 {
     m_context.receiptState = state;

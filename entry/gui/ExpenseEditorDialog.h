@@ -44,6 +44,9 @@ public:
     [[nodiscard]] HRESULT fillFields();
     // Vendor, amount, currency and date: locked while recognition may still change them.
     void lockFields(bool lock);
+    // Recognised receipt details arrived in the working record: amount, vendor and date show
+    // them and are unlocked. Fails when the amount cannot be shown.
+    [[nodiscard]] HRESULT showRecognisedFields();
     void setReceiptButtonState(ReceiptButtonState state);
 
     void submit();
