@@ -45,6 +45,11 @@ public:
     // Vendor, amount, currency and date: locked while recognition may still change them.
     void lockFields(bool lock);
     void setReceiptButtonState(ReceiptButtonState state);
+    // A receipt was stored: the button shows ReceiptStored until the thumbnail has loaded, and
+    // a removal asked for with the red "X" no longer applies to it.
+    void showReceiptStored();
+    // Shown, raised and active again, after a window of the receipt actions covered it.
+    void bringToFront();
 
     void submit();
     void cancel();
@@ -75,6 +80,7 @@ private:
     void showFieldHelpAt(QPoint pos);
     void openHoldMenu(QPoint globalPos);
     void receiptClicked();
+    void editStoredReceipt();
     void deleteReceipt();
     // Submit's last step: the receipt the red "X" removed leaves the stored record.
     [[nodiscard]] HRESULT removeReceiptIfAsked();
