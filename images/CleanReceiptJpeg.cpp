@@ -84,7 +84,8 @@ HRESULT CleanReceiptJpeg(MallocBlock& bytes, std::uint32_t& length, int orientat
     std::uint8_t* cleaned = nullptr;
     std::uint32_t cleanedLength = 0;
     hr = TransformLosslessly(transformer, bytes, length, orientation, cleaned, cleanedLength);
-    if (FAILED(hr) && orientation != kOrientationAsStored)
+    // Sampling factors TurboJPEG has no name for refuse every transform, even the plain copy.
+    if (FAILED(hr))
         hr = TransformByReencoding(header, bytes, length, orientation, cleaned, cleanedLength);
     if (FAILED(hr))
         return hr;

@@ -50,17 +50,19 @@ bool CameraCapture::run()
     killer.setSingleShot(true);
     killer.setInterval(kCameraCloseMs);
     bool watcherEnded = false;
+    bool cameraEnded = false;
 
-    const auto cameraEnded = [&] {
+    const auto endWithCamera = [&] {
         // Either the watcher closed the camera, or the user did before a picture came.
+        cameraEnded = true;
         rounds.stop();
         killer.stop();
         loop.quit();
     };
-    connect(&camera, &QProcess::finished, &loop, cameraEnded);
+    connect(&camera, &QProcess::finished, &loop, endWithCamera);
     connect(&camera, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
-            cameraEnded();
+            endWithCamera();
     });
     connect(&killer, &QTimer::timeout, &camera, &QProcess::kill);
     connect(&rounds, &QTimer::timeout, &loop, [&] {
@@ -82,7 +84,9 @@ bool CameraCapture::run()
         return false;
     camera.start();
     rounds.start();
-    loop.exec();
+    // A camera that failed to start may have said so already; a quit before exec is lost.
+    if (!cameraEnded)
+        loop.exec();
     LogTick();
     return watcherEnded;
 }

@@ -124,6 +124,22 @@ TEST_F(ReceiptIntakeTest, APictureWithoutMetadataKeepsEveryPixel)
     EXPECT_EQ(test::DecodeJpeg(taken.bytes), test::DecodeJpeg(plain));
 }
 
+// Sampling factors TurboJPEG has no name for cannot be transformed; such a picture is still
+// taken in, decoded and encoded again.
+TEST_F(ReceiptIntakeTest, APictureTheTransformRefusesIsEncodedAgain)
+{
+    const QByteArray unusual = test::UnusualSamplingJpeg();
+    ASSERT_FALSE(unusual.isEmpty());
+    const QByteArray thumbnail = test::EncodeJpeg(test::QuarteredImage(8, 8), TJSAMP_420);
+    for (const std::uint16_t orientation : { 1, 6 }) {
+        const Taken taken = Take(test::WithSegments(unusual, test::ExifSegment(orientation, thumbnail)));
+        ASSERT_EQ(taken.hr, S_OK) << orientation;
+        EXPECT_FALSE(test::HoldsMetadata(taken.bytes));
+        const QImage decoded = test::DecodeJpeg(taken.bytes);
+        EXPECT_EQ(decoded.size(), orientation == 1 ? QSize(40, 30) : QSize(30, 40));
+    }
+}
+
 TEST_F(ReceiptIntakeTest, CmykKeepsItsAdobeColourMarker)
 {
     const QByteArray cmyk = test::WithSegments(test::CmykQuarteredJpeg(32, 32), test::OtherMetadataSegments());

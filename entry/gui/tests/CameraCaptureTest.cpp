@@ -155,6 +155,18 @@ TEST_F(CameraCaptureTest, ACameraClosedWithoutANewPictureAddsNothing)
     }
 }
 
+// A camera that cannot start ends the capture at once, as one the user closed does.
+TEST_F(CameraCaptureTest, ACameraThatCannotStartAddsNothing)
+{
+    ASSERT_EQ(WriteText(SettingId::CameraCommand, root() + u"/no-such-camera --now"_qs), S_OK);
+    RecordingPrompt prompt;
+    ExpenseEditorDialog& dialog = capture(35);
+    EXPECT_TRUE(prompt.shown().isEmpty());
+    EXPECT_TRUE(editorRuns.isEmpty());
+    EXPECT_EQ(m_context.receiptState, ReceiptButtonState::ReceiptNone);
+    EXPECT_TRUE(dialog.findChildren<WaitScreen*>().isEmpty());
+}
+
 TEST_F(CameraCaptureTest, ACameraThatDoesNotCloseWhenAskedIsKilled)
 {
     useCamera("ignores_close.sh", { folder, firstFile });
