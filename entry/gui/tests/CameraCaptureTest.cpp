@@ -155,6 +155,32 @@ TEST_F(CameraCaptureTest, ACameraClosedWithoutANewPictureAddsNothing)
     }
 }
 
+// A caught file that cannot be a receipt is told once, and nothing is stored.
+TEST_F(CameraCaptureTest, ACaughtFileThatIsNoReceiptIsToldAndNotStored)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString message;
+    } cases[] = {
+        { "1601 x 1200", test::WithFrameSize(first, 1601, 1200),
+            u"Image too large; must be 2 Megapixels or less.  Please adjust your camera settings and retry."_qs },
+        { "no picture", QByteArray("half a picture"), u"Unable to add receipt image."_qs },
+    };
+    std::uint32_t n = 36;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useCamera("writes_after_delay.sh", { folder, pictureFile(u"caught.jpg"_qs, c.bytes) });
+        RecordingPrompt prompt;
+        capture(n++);
+        ASSERT_EQ(prompt.shown().size(), 1);
+        EXPECT_EQ(prompt.shown()[0].text, c.message);
+        EXPECT_TRUE(editorRuns.isEmpty());
+        EXPECT_TRUE(StoredReceipt(m_context.record.id).isEmpty());
+        EXPECT_EQ(m_context.receiptState, ReceiptButtonState::ReceiptNone);
+    }
+}
+
 // A camera that cannot start ends the capture at once, as one the user closed does.
 TEST_F(CameraCaptureTest, ACameraThatCannotStartAddsNothing)
 {
@@ -240,6 +266,26 @@ TEST_F(CameraCaptureTest, AFileInTheWayOfTheTargetIsRemoved)
     EXPECT_EQ(prepared, target);
     EXPECT_FALSE(QFileInfo::exists(target));
     EXPECT_TRUE(prompt.shown().isEmpty());
+}
+
+TEST_F(CameraCaptureTest, AFileInTheWayThatCannotBeMovedAsideStopsTheCapture)
+{
+    const QString temp = programFolder() + u"/Temp"_qs;
+    ASSERT_TRUE(QDir().mkpath(temp));
+    test::ScratchMount mount;
+    if (const std::string why = mount.mount(temp, 256); !why.empty())
+        GTEST_SKIP() << why;
+    WriteFileBytes(temp + u"/TMP8.jpg"_qs, "left from before");
+    ASSERT_TRUE(mount.makeReadOnly());
+    RecordingPrompt prompt;
+    QString prepared;
+    EXPECT_TRUE(FAILED(PrepareCaptureTarget(u"TMP8.jpg"_qs, prepared)));
+    ASSERT_EQ(prompt.shown().size(), 2);
+    EXPECT_EQ(prompt.shown()[0].text, u"Attempted to move existing JPG to temporary storage.  Failed."_qs);
+    EXPECT_EQ(prompt.shown()[0].title, u"Fatal Error"_qs);
+    EXPECT_EQ(prompt.shown()[1].text, u"Failed to prepare file system for image capture."_qs);
+    EXPECT_EQ(prompt.shown()[1].title, u"Error"_qs);
+    EXPECT_EQ(test::ReadFileBytes(temp + u"/TMP8.jpg"_qs), "left from before");
 }
 
 TEST_F(CameraCaptureTest, AMoveAcrossFileSystemsCopiesFlushesAndDeletes)
