@@ -1,8 +1,8 @@
 #include "cli/ReceiptFile.h"
 
-#include "images/ImageCodec.h"
 #include "images/InputFile.h"
 #include "images/ReceiptChecks.h"
+#include "images/ReceiptIntake.h"
 #include "platform/UserPrompt.h"
 
 namespace fdx::cli {
@@ -30,17 +30,10 @@ HRESULT ReceiptFile::load(const QString& path)
         ShowUnableToAdd();
         return E_FAIL;
     }
-    // Only a picture can be a receipt; the size check alone would let other bytes through.
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-    if (FAILED(GetJpegDimensions(bytes.get(), length, width, height))) {
-        ShowUnableToAdd();
-        return E_FAIL;
-    }
-    if (FAILED(CheckPictureSize(bytes.get(), length)))
-        return E_FAIL;
-    if (FAILED(RotateJpeg(bytes, length, ReadReceiptRotation()))) {
-        ShowUnableToAdd();
+    bool reported = false;
+    if (FAILED(TakeInReceiptPicture(bytes, length, ReceiptOrigin::File, reported))) {
+        if (!reported)
+            ShowUnableToAdd();
         return E_FAIL;
     }
     m_bytes = std::move(bytes);

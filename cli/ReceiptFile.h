@@ -9,8 +9,8 @@
 
 namespace fdx::cli {
 
-// A receipt picture taken from a file as the editor imports one: read whole, checked against
-// the size limit and turned by the rotation setting, then written with its record.
+// A receipt picture taken from a file as the editor imports one: read whole and taken in as
+// every receipt is (TakeInReceiptPicture), then written with its record.
 class ReceiptFile {
 public:
     // Shows the reason of a failure itself.

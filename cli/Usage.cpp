@@ -22,7 +22,8 @@ constexpr Usage kUsages[] = {
         "                [--description T] [--currency CODE] [--receipt FILE.jpg]\n"
         "  Records a new expense and prints its id. The amount holds digits and \".\" (at most 10\n"
         "  characters). An amount in another currency is converted with the stored rate; the\n"
-        "  conversion is asked on a terminal and accepted otherwise.\n" },
+        "  conversion is asked on a terminal and accepted otherwise. The receipt (JPEG or PNG) is\n"
+        "  stored upright, without its metadata, as the editor stores one.\n" },
     { "pdf",
         "fendrix-cli pdf [PATH]\n"
         "  Writes the PDF statement of the list (stored filter and sort) to PATH or PDFOutputFilename.\n" },

@@ -6,6 +6,12 @@
 
 namespace fdx {
 
+void ShowPictureTooLarge()
+{
+    CurrentPrompt().showMessage(QString::fromUtf16(kImageTooLargeText), QStringLiteral("Message"), PromptIcon::Information,
+        PromptDetails { QString::fromUtf16(kScaleDownHintText), QString() });
+}
+
 HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length)
 {
     std::uint32_t width = 0;
@@ -13,7 +19,7 @@ HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length)
     if (FAILED(GetJpegDimensions(bytes, length, width, height)))
         return S_OK;
     if (std::uint64_t(width) * height > kMaxReceiptPixels) {
-        CurrentPrompt().showMessage(QString::fromUtf16(kImageTooLargeText), QStringLiteral("Message"), PromptIcon::Information);
+        ShowPictureTooLarge();
         return E_FAIL;
     }
     return S_OK;

@@ -17,8 +17,15 @@ inline constexpr std::uint32_t kMaxReceiptFileBytes = 20 * 1024 * 1024;
 inline constexpr char16_t kImageTooLargeText[]
     = u"Image too large; must be 2 Megapixels or less.  Please adjust your camera settings and retry.";
 inline constexpr char16_t kUnableToAddReceiptText[] = u"Unable to add receipt image.";
+// Below the size message: most phone cameras take larger photos than the limit, and not
+// every camera program lets the user choose a smaller size.
+inline constexpr char16_t kScaleDownHintText[]
+    = u"The Image Source page of the settings can scale larger pictures down to fit instead.";
 
-// A picture above the size limit is refused with the message; one whose size cannot be
+// The size message ("Message"), with the hint where to have large pictures scaled down.
+void ShowPictureTooLarge();
+
+// A picture above the size limit is refused with ShowPictureTooLarge; one whose size cannot be
 // read passes, as the camera's own files are taken on trust.
 [[nodiscard]] HRESULT CheckPictureSize(const std::uint8_t* bytes, std::uint32_t length);
 

@@ -1,9 +1,11 @@
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
+#include "images/tests/MetadataJpegs.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/ScratchMount.h"
 #include "tests/fixtures/TempEnvironment.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -255,6 +257,30 @@ TEST_F(CliTest, AReceiptIsCheckedTurnedAndStored)
     const QString list = cli({ "list", "--filter", "all" }).out;
     EXPECT_FALSE(list.contains(QStringLiteral("Big")) || list.contains(QStringLiteral("Text")))
         << "refused receipts record nothing";
+}
+
+// A phone photo keeps neither its position nor its thumbnail in the record file, and stands
+// as it was taken.
+TEST_F(CliTest, AReceiptIsStoredUprightWithoutItsMetadata)
+{
+    QImage image(64, 32, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setPixel(0, 0, 0xff000000);
+    QByteArray jpeg;
+    {
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&buffer, "JPG", 95));
+    }
+    const QByteArray thumbnail = jpeg;
+    test::WriteFileBytes(root() + QStringLiteral("/phone.jpg"), test::WithSegments(jpeg, test::ExifSegment(6, thumbnail)));
+    const QString id = added({ "--vendor", "Phone", "--amount", "3", "--receipt", root() + QStringLiteral("/phone.jpg") });
+    const QByteArray receipt = test::ReadFileBytes(dataFolder() + QLatin1Char('/') + id + QStringLiteral(".xp2")).mid(872);
+    EXPECT_FALSE(test::HoldsMetadata(receipt));
+    EXPECT_FALSE(receipt.contains("Exif"));
+    QImage stored;
+    ASSERT_TRUE(stored.loadFromData(receipt, "JPG"));
+    EXPECT_EQ(stored.size(), QSize(32, 64)) << "upright by its orientation";
 }
 
 // A picture of noise, which JPEG cannot make small: about 40 KiB at 200 x 200.

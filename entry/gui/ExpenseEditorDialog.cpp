@@ -1,6 +1,7 @@
 #include "entry/gui/ExpenseEditorDialog.h"
 
 #include "core/RecordFile.h"
+#include "entry/gui/AddReceipt.h"
 #include "entry/gui/AmountField.h"
 #include "entry/gui/AmountKeypad.h"
 #include "entry/gui/BackgroundGesture.h"
@@ -12,6 +13,7 @@
 #include "entry/gui/FieldHelpTexts.h"
 #include "entry/gui/NameCommands.h"
 #include "entry/gui/ReceiptButton.h"
+#include "entry/gui/ReceiptImageEditor.h"
 #include "entry/gui/SaveEditorFields.h"
 #include "platform/Locale.h"
 #include "platform/SystemTime.h"
@@ -357,10 +359,44 @@ void ExpenseEditorDialog::receiptClicked()
             QString::fromUtf16(kWaitForImageText), QString::fromUtf16(kWarningTitle), PromptIcon::Warning);
         break;
     case ReceiptButtonState::ReceiptNone:
+        // Adding tells the user of every failure itself.
+        (void)AddReceipt(*this, m_context);
+        break;
     case ReceiptButtonState::ReceiptShown:
-        // Taking a receipt and the image editor come with the receipt capture.
+        editStoredReceipt();
         break;
     }
+}
+
+void ExpenseEditorDialog::editStoredReceipt()
+{
+    bool accepted = false;
+    // A failure has been shown by the image editor; the stored receipt is as it was.
+    if (FAILED(RunReceiptImageEditor(this, ImageEditorMode::StoredReceipt, m_context.record.id, accepted)) || !accepted) {
+        bringToFront();
+        return;
+    }
+    std::uint32_t length = 0;
+    if (SUCCEEDED(GetReceiptImageSize(m_context.record.id, length)))
+        m_context.record.receiptLength = length;
+    showReceiptStored();
+    bringToFront();
+}
+
+void ExpenseEditorDialog::showReceiptStored()
+{
+    m_receiptRemoved = false;
+    setReceiptButtonState(ReceiptButtonState::ReceiptStored);
+    m_receipt->repaint();
+    startThumbnailLoad();
+}
+
+void ExpenseEditorDialog::bringToFront()
+{
+    show();
+    raise();
+    activateWindow();
+    update();
 }
 
 void ExpenseEditorDialog::deleteReceipt()

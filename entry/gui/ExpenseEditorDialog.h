@@ -48,6 +48,11 @@ public:
     // them and are unlocked. Fails when the amount cannot be shown.
     [[nodiscard]] HRESULT showRecognisedFields();
     void setReceiptButtonState(ReceiptButtonState state);
+    // A receipt was stored: the button shows ReceiptStored until the thumbnail has loaded, and
+    // a removal asked for with the red "X" no longer applies to it.
+    void showReceiptStored();
+    // Shown, raised and active again, after a window of the receipt actions covered it.
+    void bringToFront();
 
     void submit();
     void cancel();
@@ -78,6 +83,7 @@ private:
     void showFieldHelpAt(QPoint pos);
     void openHoldMenu(QPoint globalPos);
     void receiptClicked();
+    void editStoredReceipt();
     void deleteReceipt();
     // Submit's last step: the receipt the red "X" removed leaves the stored record.
     [[nodiscard]] HRESULT removeReceiptIfAsked();

@@ -31,6 +31,8 @@ ReceiptButton::ReceiptButton(QWidget* parent)
     : QAbstractButton(parent)
 {
     setObjectName(QStringLiteral("receiptButton"));
+    // The button shows only a picture; a screen reader still names it.
+    setAccessibleName(tr("Receipt"));
     SetCommand(this, kReceiptCommand);
     setFocusPolicy(Qt::StrongFocus);
 }

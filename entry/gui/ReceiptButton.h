@@ -22,6 +22,9 @@ public:
     // The decoded receipt and the part of it to show (inclusive pixel coordinates).
     void setThumbnail(const QImage& image, const QRect& visible);
 
+    // The size of the decoded receipt it holds; empty without one.
+    QSize thumbnailSize() const { return m_image.size(); }
+
     // Where the thumbnail goes inside a button of this size.
     static QRect ThumbnailTarget(QSize button, const QRect& visible);
 

@@ -31,6 +31,8 @@ TEST_F(ReceiptChecksTest, TheLimitIsOneMillionNineHundredTwentyThousandPixels)
             EXPECT_EQ(prompt.shown()[0].text,
                 QStringLiteral("Image too large; must be 2 Megapixels or less.  Please adjust your camera settings and retry."));
             EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Message"));
+            EXPECT_EQ(prompt.shown()[0].details.informativeText,
+                QStringLiteral("The Image Source page of the settings can scale larger pictures down to fit instead."));
         }
     }
     test::RecordingPrompt prompt;

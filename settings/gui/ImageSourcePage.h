@@ -3,13 +3,17 @@
 #include "settings/gui/SettingsPage.h"
 
 class QButtonGroup;
+class QCheckBox;
 class QComboBox;
+class QLineEdit;
+class QSpinBox;
 
 namespace fdx {
 
 inline constexpr char16_t kSaveSettingsFailedText[] = u"Unable to save settings";
 
-// Where new receipt pictures come from and by how much they are turned.
+// Where new receipt pictures come from, by how much they are turned, how the camera is run,
+// and how receipts are encoded and sized.
 class ImageSourcePage : public SettingsPage {
     Q_OBJECT
 public:
@@ -22,6 +26,10 @@ private:
     QComboBox* m_source;
     // Each button's id is its angle in degrees.
     QButtonGroup* m_rotation;
+    QLineEdit* m_cameraCommand;
+    QLineEdit* m_cameraFolder;
+    QSpinBox* m_quality;
+    QCheckBox* m_scaleDown;
 };
 
 } // namespace fdx

@@ -61,15 +61,13 @@ TEST_F(ReceiptButtonTest, ReceiptBytesThatDoNotDecodeKeepTheHourglassAndATapAsks
     EXPECT_EQ(prompt.shown()[0].title, u"Warning"_qs);
 }
 
-TEST_F(ReceiptButtonTest, WithoutReceiptTheCameraShowsAndATapAsksNothing)
+// What a tap does then is the receipt actions' own (AddReceiptTest, CameraCaptureTest).
+TEST_F(ReceiptButtonTest, WithoutReceiptTheCameraShows)
 {
     ExpenseEditorDialog& dialog = open(store(MakeRecord(2)));
     ReceiptButton* button = dialog.receiptButton();
     ASSERT_TRUE(QTest::qWaitFor([&] { return button->state() == ReceiptButtonState::ReceiptNone; }, 5000));
     EXPECT_EQ(Inside(button), Expected(button, ProgramPicture::ReceiptNone217));
-    RecordingPrompt prompt;
-    QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(prompt.shown().isEmpty());
 }
 
 TEST_F(ReceiptButtonTest, TheRedXShowsTheReceiptRemovedAndLeavesTheFileUntilSubmit)

@@ -6,8 +6,11 @@
 #include <QDir>
 #include <QFile>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 namespace fdx {
 namespace {
@@ -79,6 +82,68 @@ TEST_F(ImageSourcePageTest, TheChosenSourceAndAngleAreStored)
         ASSERT_TRUE(SUCCEEDED(ReadNumber(SettingId::ReceiptRotation, value)));
         EXPECT_EQ(value, c.rotation) << c.button;
     }
+}
+
+TEST_F(ImageSourcePageTest, TheCameraAndReceiptRowsShowWhatIsStored)
+{
+    struct Case {
+        const char16_t* command;
+        const char16_t* folder;
+        std::uint32_t quality;
+        std::uint32_t scaleDown;
+        int shownQuality;
+        bool checked;
+    };
+    const Case cases[] = {
+        { u"", u"", 10, 0, 10, false },
+        { u"cheese --wide", u"/home/me/Webcam", 85, 1, 85, true },
+        // Outside 1 to 100 receipts are encoded at 10; only 1 scales down.
+        { u"snapshot", u"", 0, 2, 10, false },
+        { u"", u"/media/card", 101, 1, 10, true },
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(WriteText(SettingId::CameraCommand, QString::fromUtf16(c.command)), S_OK);
+        ASSERT_EQ(WriteText(SettingId::CameraFolder, QString::fromUtf16(c.folder)), S_OK);
+        ASSERT_EQ(WriteNumber(SettingId::ReceiptJpegQuality, c.quality), S_OK);
+        ASSERT_EQ(WriteNumber(SettingId::ReceiptScaleDown, c.scaleDown), S_OK);
+        open(kImageSourcePosition);
+        SCOPED_TRACE(c.quality);
+        EXPECT_EQ(find<QLineEdit>("cameraCommandEdit")->text(), QString::fromUtf16(c.command));
+        EXPECT_EQ(find<QLineEdit>("cameraFolderEdit")->text(), QString::fromUtf16(c.folder));
+        EXPECT_EQ(find<QSpinBox>("receiptQualitySpinBox")->value(), c.shownQuality);
+        EXPECT_EQ(find<QCheckBox>("scaleDownCheckBox")->isChecked(), c.checked);
+    }
+    EXPECT_FALSE(find<QLineEdit>("cameraFolderEdit")->placeholderText().isEmpty()) << "the folder used when empty";
+}
+
+TEST_F(ImageSourcePageTest, TheCameraAndReceiptRowsAreStoredWhenTheSheetCloses)
+{
+    open(kImageSourcePosition);
+    auto type = [](QWidget* field, const QString& text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    type(find<QLineEdit>("cameraCommandEdit"), u"megapixels --front"_qs);
+    type(find<QLineEdit>("cameraFolderEdit"), u"/home/me/Pictures/Camera"_qs);
+    QSpinBox* quality = find<QSpinBox>("receiptQualitySpinBox");
+    type(quality, u"250"_qs);
+    EXPECT_EQ(quality->text(), u"25"_qs) << "the third digit would leave the range";
+    QCheckBox* scaleDown = find<QCheckBox>("scaleDownCheckBox");
+    QTest::mouseClick(scaleDown, Qt::LeftButton, {}, QPoint(scaleDown->height() / 2, scaleDown->height() / 2));
+    ASSERT_TRUE(scaleDown->isChecked());
+    close();
+
+    QString text;
+    ASSERT_EQ(ReadText(SettingId::CameraCommand, text), S_OK);
+    EXPECT_EQ(text, u"megapixels --front"_qs);
+    ASSERT_EQ(ReadText(SettingId::CameraFolder, text), S_OK);
+    EXPECT_EQ(text, u"/home/me/Pictures/Camera"_qs);
+    std::uint32_t value = 0;
+    ASSERT_EQ(ReadNumber(SettingId::ReceiptJpegQuality, value), S_OK);
+    EXPECT_EQ(value, 25u);
+    ASSERT_EQ(ReadNumber(SettingId::ReceiptScaleDown, value), S_OK);
+    EXPECT_EQ(value, 1u);
 }
 
 TEST_F(ImageSourcePageTest, ASettingThatCannotBeStoredIsReported)
