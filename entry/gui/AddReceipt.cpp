@@ -12,6 +12,7 @@
 #include "platform/Trace.h"
 #include "platform/UserPrompt.h"
 #include "settings/SettingsStore.h"
+#include "settings/SyncFlags.h"
 
 namespace fdx {
 namespace {
@@ -75,6 +76,23 @@ HRESULT StorePicture(ExpenseEditorDialog& dialog, EditorContext& context)
     return hr;
 }
 
+// The user may hand an accepted receipt to the recognition service; until its result
+// arrives, the fields it fills stay locked.
+void OfferRecognition(ExpenseEditorDialog& dialog, EditorContext& context)
+{
+    if (!CurrentPrompt().askYesNo(
+            QStringLiteral("Process receipt automatically?"), QStringLiteral("Question"), PromptIcon::Question))
+        return;
+    dialog.lockFields(true);
+    LogTick();
+    LogTick();
+    context.record.flags |= kFlagRecognitionPending;
+    if (context.callerRecord)
+        context.callerRecord->flags |= kFlagRecognitionPending;
+    if (FAILED(SetSyncFlag(context.record.id)))
+        ShowUnableToAdd();
+}
+
 } // namespace
 
 QString CameraHintText(const QString& folder)
@@ -120,7 +138,7 @@ HRESULT AddReceipt(ExpenseEditorDialog& dialog, EditorContext& context)
     dialog.bringToFront();
     LogTick();
     if (RecognitionServiceAvailable())
-        qCDebug(lcTrace, "AddReceipt: the receipt can be offered for recognition");
+        OfferRecognition(dialog, context);
     dialog.bringToFront();
     return S_OK;
 }

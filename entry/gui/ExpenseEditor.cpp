@@ -32,6 +32,7 @@ HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* pare
 {
     context.receiptState = record.receiptLength != 0 ? ReceiptButtonState::ReceiptStored : ReceiptButtonState::ReceiptNone;
     context.record = record;
+    context.callerRecord = &record;
     g_openContext = &context;
 
     LogMemoryState();
@@ -45,6 +46,7 @@ HRESULT EditExpense(EditorContext& context, ExpenseRecord& record, QWidget* pare
     // The context outlives its editor only until here; nobody may reach it through the link later.
     if (g_openContext == &context)
         g_openContext = nullptr;
+    context.callerRecord = nullptr;
 
     // A receipt the editor adds is stored at once, so the caller's copy follows the file
     // whichever key ended the editor.

@@ -26,6 +26,9 @@ struct EditorContext {
     bool fieldsFilled = false;
     QPointer<QDialog> dialog;
     ExpenseRecord record = ZeroedRecord();
+    // The record EditExpense was given (the collection's), while the editor runs: what must
+    // show at once in the list, such as a receipt waiting for recognition, goes there too.
+    ExpenseRecord* callerRecord = nullptr;
 };
 
 // Readies a context for EditExpense and makes it the open one.

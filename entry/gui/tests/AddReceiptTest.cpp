@@ -3,10 +3,12 @@
 #include "core/RecordFile.h"
 #include "entry/gui/DeleteReceiptButton.h"
 #include "entry/gui/ReceiptButton.h"
+#include "entry/gui/RecognitionService.h"
 #include "entry/gui/tests/ReceiptActionTest.h"
 #include "images/tests/MetadataJpegs.h"
 #include "images/tests/TestJpegs.h"
 #include "settings/SettingsStore.h"
+#include "settings/SyncFlags.h"
 #include "tests/fixtures/RecordingPrompt.h"
 
 #include <QLineEdit>
@@ -199,6 +201,56 @@ TEST_F(AddReceiptTest, AReceiptAddedAfterTheRedXSurvivesSubmit)
     EXPECT_EQ(result, S_OK);
     EXPECT_EQ(test::DecodeJpeg(StoredReceipt(record.id)), test::DecodeJpeg(picture));
     EXPECT_EQ(record.receiptLength, std::uint32_t(StoredReceipt(record.id).size()));
+}
+
+// With a recognition service loaded, an accepted receipt is offered to it. Yes marks the
+// expense as waiting, in the editor's copy and in the caller's record the list shows, with
+// its sync flag, and locks the fields the result will fill; No, or no service, leaves all
+// as it was.
+TEST_F(AddReceiptTest, AnAcceptedReceiptIsOfferedForRecognitionWhenAServiceIsLoaded)
+{
+    const struct {
+        bool serviceLoaded;
+        bool accepted;
+        bool yes;
+        bool asked;
+        bool pending;
+    } cases[] = {
+        { true, true, true, true, true },
+        { true, true, false, true, false },
+        { true, false, true, false, false },
+        { false, true, true, false, false },
+    };
+    std::uint32_t n = 70;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "service " << c.serviceLoaded << ", accepted " << c.accepted << ", yes " << c.yes);
+        SetRecognitionServiceAvailableForTesting(c.serviceLoaded);
+        editorAccepts = c.accepted;
+        ExpenseRecord record = store(MakeRecord(n++));
+        pickedFile = pictureFile(u"receipt.jpg"_qs, picture);
+        RecordingPrompt prompt;
+        prompt.queueAnswer(c.yes);
+        bool lockedAfterAdding = false;
+        const HRESULT result = run(record, [&](ExpenseEditorDialog& dialog) {
+            ASSERT_TRUE(waitForState(ReceiptButtonState::ReceiptNone));
+            QTest::mouseClick(dialog.receiptButton(), Qt::LeftButton);
+            lockedAfterAdding = !dialog.findChild<QWidget*>(u"amountEdit"_qs)->isEnabled();
+            EXPECT_EQ((record.flags & kFlagRecognitionPending) != 0, c.pending) << "the list's record, while the editor is open";
+            press(&dialog, "cancelKey");
+        });
+        SetRecognitionServiceAvailableForTesting(std::nullopt);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(prompt.shown().size(), c.asked ? 1 : 0);
+        if (c.asked && !prompt.shown().isEmpty()) {
+            EXPECT_EQ(prompt.shown()[0].text, u"Process receipt automatically?"_qs);
+            EXPECT_EQ(prompt.shown()[0].title, u"Question"_qs);
+            EXPECT_TRUE(prompt.shown()[0].question);
+        }
+        EXPECT_EQ(lockedAfterAdding, c.pending);
+        EXPECT_EQ((m_context.record.flags & kFlagRecognitionPending) != 0, c.pending);
+        EXPECT_EQ((record.flags & kFlagRecognitionPending) != 0, c.pending) << "after Cancel too";
+        EXPECT_EQ(ClearSyncFlag(record.id), c.pending ? S_OK : E_FAIL);
+    }
 }
 
 // The image editor saves the header it is given with the picture; the expense editor's
