@@ -2,11 +2,15 @@
 
 #include "app/AccessibleFactory.h"
 #include "app/ExpenseListView.h"
+#include "app/ExportCommands.h"
+#include "app/ExportProgressDialog.h"
 #include "app/MainToolbar.h"
 #include "app/TotalButton.h"
 
 #include <QAccessible>
 #include <QKeySequence>
+#include <QProgressBar>
+#include <QProgressDialog>
 
 namespace fdx {
 namespace {
@@ -120,6 +124,28 @@ TEST_F(MainWindowAccessibility, CtrlQQuits)
     open();
     QTest::keyClick(window->listView(), Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MainWindowAccessibility, TheProgressOfALongExportReadsAsADialogWithItsValue)
+{
+    open();
+    ExportProgressDialog progress(window.get(), QStringLiteral("Writing the report"));
+    progress.advance(1, kLargeExportCount + 1);
+    ASSERT_NE(progress.dialog(), nullptr);
+    QAccessibleInterface* dialog = QAccessible::queryAccessibleInterface(progress.dialog());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->role(), QAccessible::Dialog);
+    EXPECT_EQ(dialog->text(QAccessible::Name), QStringLiteral("Fendrix Expense"));
+
+    auto* bar = progress.dialog()->findChild<QProgressBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAccessibleInterface* value = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(value, nullptr);
+    EXPECT_EQ(value->text(QAccessible::Name), QStringLiteral("Writing the report"));
+    ASSERT_NE(value->valueInterface(), nullptr);
+    EXPECT_EQ(value->valueInterface()->maximumValue().toInt(), int(kLargeExportCount + 1));
+    progress.advance(40, kLargeExportCount + 1);
+    EXPECT_EQ(value->valueInterface()->currentValue().toInt(), 40);
 }
 
 } // namespace
