@@ -131,7 +131,22 @@ try:
     # The menus show the keys beside their items.
     a11y.keys("F2")  # "Menu"
     shot("journey-keyboard-menu.png")
-    a11y.keys("Escape")
+
+    # The settings, from the menu by keys: the tabs that show only an icon read as their page.
+    a11y.keys("Down", "Down")  # "About", then "Settings"
+    a11y.keys("Return")
+    sheet = a11y.wait_for("dialog", "Fendrix Settings", timeout=10)
+    tabs = []
+    def collect(node, depth=0):
+        if node.getRoleName() == "page tab":
+            tabs.append(node.name)
+        for i in range(node.childCount if depth < 8 else 0):
+            collect(node.getChildAtIndex(i), depth + 1)
+    collect(sheet)
+    assert tabs[:4] == ["Company", "Personal", "Home Currency", "Exchange Rates"], f"the tabs read {tabs}"
+    assert a11y.find("text", "Company Name:", sheet) is not None, "the company name has no name"
+    a11y.keys("F2")  # "Done"
+    a11y.wait_for("list", "Expenses", timeout=10)
 
     # A question read as an alert with its title and text, and answered.
     a11y.keys("ctrl+n")
@@ -157,5 +172,6 @@ finally:
 listing = subprocess.run([cli, "list", "--filter", "all"], check=True, capture_output=True, text=True).stdout
 print(listing)
 assert "Harbour Ferry" in listing and "$42.50" in listing, "the typed expense was not stored"
-assert "Airport run" in listing or "Transportation" in listing, "the typed fields were not stored"
+assert "Airport run" in listing and "Transportation" in listing, "the typed fields were not stored"
+assert "[T.B.D.]" in listing, "answering No deleted the expense"
 print("1 passed, 0 failed")
