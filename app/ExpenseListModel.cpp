@@ -31,6 +31,8 @@ QVariant ExpenseListModel::data(const QModelIndex& index, int role) const
         return RowAmountText(*record);
     case DateTextRole:
         return RowDateText(*record);
+    case Qt::AccessibleTextRole:
+        return RowSpokenText(*record);
     default:
         return {};
     }

@@ -2,6 +2,8 @@
 
 #include "settings/Money.h"
 
+#include <QStringList>
+
 namespace fdx {
 
 namespace {
@@ -35,6 +37,17 @@ QString RowDateText(const ExpenseRecord& record)
     // "%02lu" pads to two digits at least, so a year keeps all of its digits.
     return TwoDigits(record.date.month) + QLatin1Char('/') + TwoDigits(record.date.day) + QLatin1Char('/')
         + TwoDigits(record.date.year);
+}
+
+QString RowSpokenText(const ExpenseRecord& record)
+{
+    QStringList parts { RowVendorText(record) };
+    // An amount that cannot be formatted is not drawn either.
+    const QString amount = RowAmountText(record);
+    if (!amount.isEmpty())
+        parts.append(amount);
+    parts.append(RowDateText(record));
+    return parts.join(QStringLiteral(", "));
 }
 
 } // namespace fdx

@@ -18,4 +18,7 @@ QString RowAmountText(const ExpenseRecord& record);
 // Month, day and four-digit year as "12/22/2026".
 QString RowDateText(const ExpenseRecord& record);
 
+// The row as a screen reader says it: "Hotel Adlon, $20.29, 12/23/2026".
+QString RowSpokenText(const ExpenseRecord& record);
+
 } // namespace fdx

@@ -2,6 +2,7 @@
 
 #include "app/ExportCommands.h"
 
+#include <QProgressBar>
 #include <QProgressDialog>
 
 #include <algorithm>
@@ -26,6 +27,9 @@ void ExportProgressDialog::advance(std::uint32_t done, std::uint32_t total)
         m_dialog->setObjectName(QStringLiteral("exportProgress"));
         m_dialog->setWindowTitle(QObject::tr("Fendrix Expense"));
         m_dialog->setLabelText(m_label);
+        // Read with its value, a screen reader says what is progressing.
+        if (auto* bar = m_dialog->findChild<QProgressBar*>())
+            bar->setAccessibleName(m_label);
         m_dialog->setCancelButton(nullptr);
         m_dialog->setWindowModality(Qt::WindowModal);
         m_dialog->setAutoClose(false);

@@ -1,17 +1,20 @@
 # The main window, its toolbar, menus and commands.
 target_sources(fdx_app_gui PRIVATE
   AboutDialog.cpp
+  AccessibleFactory.cpp
   BackupCommands.cpp
   DataFolderWatcher.cpp
   DropDownButton.cpp
   ExportCommands.cpp
   ExportProgressDialog.cpp
   MainMenu.cpp
+  MainShortcuts.cpp
   MainToolbar.cpp
   MainWindow.cpp
   MainWindowSync.cpp
   SortFilterCommands.cpp
   StartGeometry.cpp
+  TotalAccessible.cpp
   TotalButton.cpp
   TouchRowStyle.cpp)
 target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup fdx_sync)

@@ -7,6 +7,7 @@
 #include "app/ExportCommands.h"
 #include "app/ListCommands.h"
 #include "app/MainMenu.h"
+#include "app/MainShortcuts.h"
 #include "app/MainToolbar.h"
 #include "app/MainWindowSync.h"
 #include "app/MenuCommands.h"
@@ -62,6 +63,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     setWindowTitle(QStringLiteral("Fendrix Expense"));
     setObjectName(QStringLiteral("mainWindow"));
     m_view->setObjectName(QStringLiteral("expenseList"));
+    m_view->setAccessibleName(tr("Expenses"));
     m_keys->setLeftKey(tr("Quit"), QStringLiteral("quitKey"));
     m_keys->leftKey()->setProperty(kCommandProperty, kCmdQuit);
     m_keys->setRightKey(tr("Menu"), QStringLiteral("menuKey"));
@@ -81,6 +83,7 @@ MainWindow::MainWindow(ExpenseList& list, QWidget* parent)
     connect(m_listCommands, &ListCommands::listChanged, m_toolbar->totalButton(), qOverload<>(&QWidget::update));
     connect(m_listCommands, &ListCommands::editorClosed, m_folderWatcher, &DataFolderWatcher::editorClosed);
     connect(m_folderWatcher, &DataFolderWatcher::listChanged, m_toolbar->totalButton(), qOverload<>(&QWidget::update));
+    AddMainShortcuts(*this);
 
     // The stored sort and filter first, so the list is shown once, in its final order.
     m_sortFilter->ApplyStoredCriteria();

@@ -1,6 +1,7 @@
 #include "app/TotalButton.h"
 
 #include "app/MenuCommands.h"
+#include "app/TotalAccessible.h"
 #include "core/ExpenseList.h"
 
 #include <QPainter>
@@ -21,12 +22,21 @@ TotalButton::TotalButton(const ExpenseList& list, QWidget* parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
+QString TotalButton::currentText() const
+{
+    QString text;
+    if (FAILED(m_list.TotalText(text)))
+        return {};
+    return text;
+}
+
 void TotalButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), palette().color(QPalette::Button));
-    QString text;
-    if (FAILED(m_list.TotalText(text))) {
+    const QString text = currentText();
+    AnnounceTotalChange(this, m_drawnText, text);
+    if (text.isEmpty()) {
         // A plain button face, as any other button without a text.
         m_drawnText.clear();
         return;

@@ -16,6 +16,8 @@ public:
 
     // The text of the last paint; empty when the total could not be built.
     const QString& drawnText() const { return m_drawnText; }
+    // "Total: $947.14" for the listed expenses as they are now; empty when it cannot be built.
+    QString currentText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

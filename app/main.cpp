@@ -1,5 +1,6 @@
 // fendrix-expense: the expense tracker's window. Everything of a run lives in ExpenseProgram;
 // this file gives the process its name, icon and message boxes.
+#include "app/AccessibleFactory.h"
 #include "app/ExpenseProgram.h"
 #include "app/MessageBoxPrompt.h"
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     SetProgramIdentity();
+    fdx::InstallAccessibleFactory();
     fdx::MessageBoxPrompt prompt;
     fdx::SetCurrentPrompt(&prompt);
     const int status = fdx::RunExpenseProgram();

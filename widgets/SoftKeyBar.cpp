@@ -29,9 +29,12 @@ SoftKeyBar::SoftKeyBar(QWidget* parent)
 
 namespace {
 
-void SetKey(QPushButton* key, const QString& text, const QString& objectName, std::optional<int> command)
+void SetKey(QPushButton* key, const QString& text, const QString& objectName, std::optional<int> command, Qt::Key function)
 {
     key->setText(text);
+    // After the text, which replaces a button's shortcut with its mnemonic. F1 and F2 are the
+    // soft keys of handsets with a keyboard.
+    key->setShortcut(function);
     key->setObjectName(objectName);
     if (command)
         SetCommand(key, *command);
@@ -42,12 +45,12 @@ void SetKey(QPushButton* key, const QString& text, const QString& objectName, st
 
 void SoftKeyBar::setLeftKey(const QString& text, const QString& objectName, std::optional<int> command)
 {
-    SetKey(m_left, text, objectName, command);
+    SetKey(m_left, text, objectName, command, Qt::Key_F1);
 }
 
 void SoftKeyBar::setRightKey(const QString& text, const QString& objectName, std::optional<int> command)
 {
-    SetKey(m_right, text, objectName, command);
+    SetKey(m_right, text, objectName, command, Qt::Key_F2);
 }
 
 } // namespace fdx

@@ -12,7 +12,7 @@ namespace fdx {
 // The two-key bar at the bottom of the window and of every full-window dialog: a left key
 // ("Cancel", "Quit") and a right key ("Submit", "Menu"). Each key gets an object name that
 // says what it is; a key that stands for a numbered command carries that number as its
-// command property.
+// command property. F1 presses the left key and F2 the right one, while it is shown.
 class SoftKeyBar : public QWidget {
     Q_OBJECT
 public:

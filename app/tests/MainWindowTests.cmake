@@ -2,6 +2,7 @@
 fdx_add_test(fdx_main_window_tests
   DataFolderWatcherTest.cpp
   MainWindowTest.cpp
+  MainWindowAccessibilityTest.cpp
   MainWindowExportTest.cpp
   MainWindowFixture.h)
 set_target_properties(fdx_main_window_tests PROPERTIES AUTOMOC ON)

@@ -108,6 +108,9 @@ void AmountKeypad::create()
         auto* button = new QPushButton(QString::fromLatin1(key.label), m_dialog);
         button->setObjectName(QLatin1String(key.objectName));
         SetCommand(button, key.command);
+        // A screen reader would spell "BK" out.
+        if (key.key == Qt::Key_Backspace)
+            button->setAccessibleName(tr("Backspace"));
         // Enter in the amount field must not press the key that last had the focus.
         button->setAutoDefault(false);
         // A tap must leave the focus, and with it the selection, in the field: the key's

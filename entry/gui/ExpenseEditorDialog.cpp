@@ -8,6 +8,7 @@
 #include "entry/gui/DeleteReceiptButton.h"
 #include "entry/gui/DescriptionFilter.h"
 #include "entry/gui/DescriptionLimit.h"
+#include "entry/gui/EditorAccessibility.h"
 #include "entry/gui/EditorTexts.h"
 #include "entry/gui/FieldHelpBalloon.h"
 #include "entry/gui/FieldHelpTexts.h"
@@ -121,6 +122,7 @@ ExpenseEditorDialog::ExpenseEditorDialog(EditorContext& context, QWidget* parent
     setTabOrder(m_fieldTwo, m_description);
     setTabOrder(m_description, m_delete);
     setTabOrder(m_delete, m_receipt);
+    NameEditorControls(*this);
 
     m_keys->setLeftKey(tr("Cancel"), QStringLiteral("cancelKey"), kCancelCommand);
     m_keys->setRightKey(tr("Submit"), QStringLiteral("submitKey"), kSubmitCommand);

@@ -1,5 +1,6 @@
 #include "entry/gui/ReceiptButton.h"
 
+#include "entry/gui/EditorAccessibility.h"
 #include "entry/gui/EditorCommands.h"
 #include "widgets/CommandProperty.h"
 #include "widgets/ProgramPictures.h"
@@ -40,6 +41,7 @@ ReceiptButton::ReceiptButton(QWidget* parent)
 void ReceiptButton::setState(ReceiptButtonState state)
 {
     m_state = state;
+    setAccessibleDescription(ReceiptStateDescription(state));
     update();
 }
 

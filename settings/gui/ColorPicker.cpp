@@ -18,15 +18,17 @@ namespace {
 
 struct Component {
     const char* label;
+    // What the slider is read as: its edit's "R:" would be spelled out.
+    const char* spoken;
     const char* slider;
     const char* edit;
     int shift;
 };
 
 constexpr Component kComponents[3] = {
-    { "R:", "SliderRed", "redEdit", 0 },
-    { "G:", "SliderGreen", "greenEdit", 8 },
-    { "B:", "SliderBlue", "blueEdit", 16 },
+    { "R:", "Red", "SliderRed", "redEdit", 0 },
+    { "G:", "Green", "SliderGreen", "greenEdit", 8 },
+    { "B:", "Blue", "SliderBlue", "blueEdit", 16 },
 };
 
 constexpr int kPageStep = 16;
@@ -67,6 +69,7 @@ ColorPicker::ColorPicker(QWidget* parent, std::uint32_t color)
         const Component& component = kComponents[i];
         auto* slider = new QSlider(Qt::Horizontal);
         slider->setObjectName(QLatin1String(component.slider));
+        slider->setAccessibleName(tr(component.spoken));
         slider->setRange(0, 255);
         slider->setPageStep(kPageStep);
         slider->setSingleStep(kSingleStep);

@@ -46,6 +46,7 @@ CompanyPage::CompanyPage(QWidget* parent)
     m_address->setTabChangesFocus(true);
     m_address->setMinimumHeight(m_address->fontMetrics().lineSpacing() * 4);
     m_logo->setObjectName(QStringLiteral("logoEdit"));
+    m_logo->setAccessibleName(tr("Logo"));
     m_logo->setMaxLength(kMaxText);
 
     PageColumn column(this);

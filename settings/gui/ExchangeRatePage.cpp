@@ -80,6 +80,18 @@ QLabel* MakeLabel(const char* objectName, Qt::Alignment alignment)
     return label;
 }
 
+// The grid's edits read as their row and column do: "EUR for one USD".
+void NameRateEdits(const QString& home, const QString& foreign, QLineEdit* homeOne, QLineEdit* foreignPerHome,
+    QLineEdit* homePerForeign, QLineEdit* foreignOne)
+{
+    const QString one = QObject::tr("One %1");
+    const QString per = QObject::tr("%1 for one %2");
+    homeOne->setAccessibleName(one.arg(home));
+    foreignPerHome->setAccessibleName(per.arg(foreign, home));
+    homePerForeign->setAccessibleName(per.arg(home, foreign));
+    foreignOne->setAccessibleName(one.arg(foreign));
+}
+
 } // namespace
 
 ExchangeRatePage::ExchangeRatePage(QStringView currency, QWidget* parent)
@@ -98,6 +110,10 @@ ExchangeRatePage::ExchangeRatePage(QStringView currency, QWidget* parent)
     , m_foreignSentence(MakeLabel("foreignSentenceLabel", Qt::AlignLeft | Qt::AlignVCenter))
 {
     m_foreignChoice->setObjectName(QStringLiteral("foreignCurrencyBox"));
+    // Qt names a combo box on Linux by its text: the description says what it is.
+    m_foreignChoice->setAccessibleName(tr("Foreign currency"));
+    m_foreignChoice->setAccessibleDescription(tr("Foreign currency"));
+    NameRateEdits(m_home, m_foreign, m_homeOne, m_foreignPerHome, m_homePerForeign, m_foreignOne);
     QStringList codes;
     for (std::size_t i = 0; i < kCurrencyCodeCount; ++i)
         codes.append(QString::fromUtf16(CurrencyCodes[i].code));
@@ -157,6 +173,7 @@ void ExchangeRatePage::load()
     m_homeRow->setText(m_home);
     m_foreignRow->setText(m_foreign);
     m_foreignChoice->setCurrentIndex(m_foreignChoice->findText(m_foreign));
+    NameRateEdits(m_home, m_foreign, m_homeOne, m_foreignPerHome, m_homePerForeign, m_foreignOne);
     loadRates();
 }
 
@@ -245,6 +262,7 @@ void ExchangeRatePage::foreignChosen(int index)
     save();
     m_foreign = m_foreignChoice->itemText(index);
     m_foreignRow->setText(m_foreign);
+    NameRateEdits(m_home, m_foreign, m_homeOne, m_foreignPerHome, m_homePerForeign, m_foreignOne);
     loadRates();
 }
 

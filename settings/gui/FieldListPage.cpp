@@ -67,6 +67,8 @@ FieldListPage::FieldListPage(UserField field, QWidget* parent)
     const FieldInfo& info = InfoOf(field);
     m_name->setObjectName(QLatin1String(info.nameEdit));
     m_list->setObjectName(QStringLiteral("valueList"));
+    m_name->setAccessibleName(field == UserField::Field1 ? tr("Field 1 name") : tr("Field 2 name"));
+    m_list->setAccessibleName(field == UserField::Field1 ? tr("Categories") : tr("Types"));
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     // Rows tall enough to be picked with a finger.
     m_list->setSpacing(m_list->fontMetrics().height() / 4);

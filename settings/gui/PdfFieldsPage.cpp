@@ -68,6 +68,7 @@ PdfFieldsPage::PdfFieldsPage(QWidget* parent)
     m_total->setObjectName(QStringLiteral("totalLabel"));
     m_total->setAlignment(Qt::AlignCenter);
     m_list->setObjectName(QStringLiteral("fieldList"));
+    m_list->setAccessibleName(tr("Report columns"));
     m_list->setHorizontalHeaderLabels({ tr("Field"), tr("Width %") });
     m_list->verticalHeader()->hide();
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

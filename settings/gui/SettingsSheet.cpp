@@ -3,6 +3,7 @@
 #include "settings/gui/SettingsPage.h"
 #include "widgets/SoftKeyBar.h"
 
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -27,8 +28,11 @@ SettingsSheet::SettingsSheet(QWidget* parent, std::vector<PageEntry> pages, int 
         holder->layout()->setContentsMargins(0, 0, 0, 0);
         const int index
             = entry.icon.isNull() ? m_tabs->addTab(holder, entry.caption) : m_tabs->addTab(holder, entry.icon, QString());
-        if (!entry.icon.isNull())
+        if (!entry.icon.isNull()) {
             m_tabs->setTabToolTip(index, entry.caption);
+            // A screen reader cannot read the picture.
+            m_tabs->tabBar()->setAccessibleTabName(index, entry.caption);
+        }
     }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -18,6 +18,9 @@ SheetSummaryPage::SheetSummaryPage(QWidget* parent)
     m_default->setObjectName(QStringLiteral("defaultStyleRadioButton"));
     m_tabular->setObjectName(QStringLiteral("tabularStyleRadioButton"));
     m_pivot->setObjectName(QStringLiteral("pivotBox"));
+    // Qt names a combo box on Linux by its text: the description says what it is.
+    m_pivot->setAccessibleName(tr("Pivot On"));
+    m_pivot->setAccessibleDescription(tr("Pivot On"));
 
     PageColumn column(this);
     column.addHeading(tr("Summary Header:"));

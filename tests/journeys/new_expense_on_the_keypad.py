@@ -20,19 +20,6 @@ def shot(name):
     a11y.shot(os.path.join(shots, name))
 
 
-def first_text_field():
-    # The vendor field is the editor's first text field; it has no label of its own yet.
-    field = a11y.find("text", "", a11y.wait_for("dialog", "Fendrix Expense"))
-    assert field is not None, "the editor shows no vendor field"
-    return field
-
-
-def tap_node(node):
-    x, y = a11y.centre(node)
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-    time.sleep(0.3)
-
-
 program = subprocess.Popen([os.path.join(build, "app", "fendrix-expense")])
 try:
     a11y.wait_for("push button", "Menu", timeout=30)
@@ -44,7 +31,7 @@ try:
     # The amount opens selected: the keys type over "0.00" rather than after it.
     for key in ("2", "5"):
         a11y.tap("push button", key)
-    tap_node(first_text_field())
+    a11y.tap("text", "Vendor")
     a11y.keys("ctrl+a")
     a11y.type_text("Harbour Ferry")
     # Escape must not throw the edits away.

@@ -6,3 +6,7 @@ fdx_add_test(fdx_main_sheet_tests
   ImageSourcePageTest.cpp
   FieldListPageTest.cpp)
 target_link_libraries(fdx_main_sheet_tests PRIVATE fdx_settings_gui Qt6::Test)
+
+# Every page of the three sheets as a screen reader finds it.
+fdx_add_test(fdx_sheet_accessibility_tests SheetAccessibilityTest.cpp)
+target_link_libraries(fdx_sheet_accessibility_tests PRIVATE fdx_settings_gui Qt6::Test)
