@@ -1,6 +1,7 @@
 # The main window, its toolbar, menus and commands.
 target_sources(fdx_app_gui PRIVATE
   AboutDialog.cpp
+  BackgroundMail.cpp
   BackupCommands.cpp
   DataFolderWatcher.cpp
   DropDownButton.cpp
@@ -13,7 +14,7 @@ target_sources(fdx_app_gui PRIVATE
   StartGeometry.cpp
   TotalButton.cpp
   TouchRowStyle.cpp)
-target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup)
+target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup fdx_mail)
 # The About box shows the version set once in the project.
 set_property(SOURCE AboutDialog.cpp APPEND PROPERTY COMPILE_DEFINITIONS
   FDX_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
