@@ -7,10 +7,11 @@ namespace fdx {
 bool IsMailAddress(QStringView text)
 {
     // The dot-atom form of RFC 5322 in ASCII, without a leading "-" (which a program would
-    // take for an option) and with a domain of dot-separated labels.
+    // take for an option) and with a domain of dot-separated labels; \z, unlike $, admits
+    // no newline after it.
     static const QRegularExpression address(
-        QStringLiteral("^[A-Za-z0-9!#$%&'*+/=?^_`{|}~][A-Za-z0-9!#$%&'*+/=?^_`{|}~-]*(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-                       "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*$"));
+        QStringLiteral("\\A[A-Za-z0-9!#$%&'*+/=?^_`{|}~][A-Za-z0-9!#$%&'*+/=?^_`{|}~-]*(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
+                       "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)*\\z"));
     return address.match(text).hasMatch();
 }
 

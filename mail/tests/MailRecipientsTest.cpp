@@ -43,5 +43,12 @@ TEST(MailRecipients, TakesAddressesSeparatedByCommasOrSemicolonsAndNothingElse)
     }
 }
 
+TEST(MailRecipients, AnAddressIsTheWholeTextWithNothingAfterIt)
+{
+    EXPECT_TRUE(IsMailAddress(u"a@example.org"));
+    for (const char16_t* text : { u"a@example.org\n", u"a@example.org\r\n", u"\na@example.org", u" a@example.org" })
+        EXPECT_FALSE(IsMailAddress(text)) << QString::fromUtf16(text).toStdString();
+}
+
 } // namespace
 } // namespace fdx
