@@ -8,11 +8,11 @@
 namespace fdx {
 namespace {
 
-// msmtp ends a failure with its summary, after the server's words.
-QString LastLine(const QByteArray& text)
+// msmtp's last line only says that it could not send; the lines before it say why (the
+// server's refusal, a failed login), so the user is shown them all.
+QString Explanation(const QByteArray& standardError)
 {
-    const QList<QByteArray> lines = text.trimmed().split('\n');
-    return QString::fromLocal8Bit(lines.isEmpty() ? QByteArray() : lines.last().trimmed());
+    return QString::fromLocal8Bit(standardError.trimmed());
 }
 
 } // namespace
@@ -34,7 +34,7 @@ MailOutcome SubmitWithMsmtp(const QString& configPath, const QString& account, c
     msmtp.closeWriteChannel();
     // A send takes as long as the server does; msmtp's own timeout bounds it.
     msmtp.waitForFinished(-1);
-    const QString reason = LastLine(msmtp.readAllStandardError());
+    const QString reason = Explanation(msmtp.readAllStandardError());
     if (msmtp.exitStatus() != QProcess::NormalExit)
         return { E_FAIL, reason.isEmpty() ? msmtp.errorString() : reason };
     if (msmtp.exitCode() != 0)

@@ -9,8 +9,8 @@ namespace fdx {
 
 struct MailContent;
 
-// How a send ended, and on failure the line that says why (the submission program's own
-// last word on standard error, where it gave one).
+// How a send ended, and on failure what says why (the submission program's own words on
+// standard error, where it gave some).
 struct MailOutcome {
     HRESULT result = S_OK;
     QString reason;

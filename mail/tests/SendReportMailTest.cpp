@@ -171,8 +171,12 @@ TEST_F(SendReportMailTest, ARefusedRecipientShowsMsmtpsReasonAndKeepsTheReport)
     EXPECT_EQ(shown.text, QStringLiteral("Failed to send email."));
     EXPECT_EQ(shown.title, QStringLiteral("Error"));
     EXPECT_EQ(shown.icon, PromptIcon::Error);
-    EXPECT_TRUE(shown.details.informativeText.startsWith(QStringLiteral("msmtp: ")))
-        << shown.details.informativeText.toStdString();
+    // The reason names the refused address and carries the server's own answer, not only
+    // msmtp's closing "could not send mail".
+    const QString& reason = shown.details.informativeText;
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("msmtp: "))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("nobody@example.org not accepted by the server"))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("550 5.1.1"))) << reason.toStdString();
     EXPECT_EQ(test::ReadFileBytes(report), before);
 }
 
