@@ -18,8 +18,8 @@ namespace fdx {
 namespace {
 
 // The tabs carry no text, so their pictures are drawn large enough to tell apart and to hit
-// with a finger.
-constexpr int kTabIconSize = 32;
+// with a finger, and small enough that all eight fit across a phone held upright.
+constexpr int kTabIconSize = 28;
 
 // The recipient box's source until the program reads contacts: it offers no address, and
 // the user types one.

@@ -76,6 +76,7 @@ try:
     sheet = a11y.wait_for("dialog", "Fendrix Settings", timeout=10)
     tabs = showing("page tab", sheet)
     assert len(tabs) == 8, f"the sheet shows {len(tabs)} tabs"
+    assert a11y.find("push button", "Scroll Right", sheet) is None, "not every tab fits across the screen"
     tap_node(tabs[4])
     account = a11y.wait_for("combo box", "Account to send from:")
     # The accounts arrive in the background; the list holds them by the time it is opened.
