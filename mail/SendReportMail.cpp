@@ -8,7 +8,6 @@
 #include "settings/SettingsStore.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace fdx {
 namespace {
@@ -21,10 +20,11 @@ QString TextOrEmpty(SettingId id)
     return text;
 }
 
+// The reads before the submission fail with the system's error; its text names the cause.
+// (qt_error_string, unlike strerror, may be called on any thread.)
 QString ReasonFor(HRESULT hr)
 {
-    // Only a report that cannot be read fails with a system error before the submission.
-    return QString::fromLocal8Bit(std::strerror(int(hr & 0xFFFF)));
+    return qt_error_string(int(hr & 0xFFFF));
 }
 
 MailOutcome SendWithMsmtp(const QString& account, MailContent content)
