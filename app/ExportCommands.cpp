@@ -1,5 +1,6 @@
 #include "app/ExportCommands.h"
 
+#include "app/BackgroundMail.h"
 #include "app/ExportProgressDialog.h"
 #include "app/WaitCursor.h"
 #include "export/ExportTexts.h"
@@ -7,6 +8,8 @@
 #include "export/pdf/ReportLogo.h"
 #include "export/xlsx/ExportXlsxData.h"
 #include "export/xlsx/SpreadsheetOptions.h"
+#include "mail/MailTexts.h"
+#include "mail/SendReportMail.h"
 #include "platform/UserPrompt.h"
 #include "settings/SettingsStore.h"
 
@@ -42,6 +45,54 @@ HRESULT RunExport(QWidget* window, Cursor cursor, const std::function<HRESULT(Pr
     return work(&progress);
 }
 
+// Write a report to the path its settings name; false once the command is over (the path
+// could not be read, or the user was told why the export failed).
+bool WritePdfReport(const ExpenseList& list, QWidget* window, Cursor cursor, QString& output)
+{
+    if (FAILED(ReadText(SettingId::PDFOutputFilename, output)))
+        return false;
+    QString logo;
+    if (FAILED(ReadReportLogo(logo))) {
+        ShowExportFailed(kCannotFindLogoText);
+        return false;
+    }
+    PdfWriter writer;
+    bool messageShown = false;
+    const HRESULT hr = RunExport(
+        window, cursor, [&](Progress* progress) { return ExportPdfReport(writer, list, output, logo, messageShown, progress); });
+    if (FAILED(hr)) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportPdfText, output);
+        return false;
+    }
+    return true;
+}
+
+bool WriteSpreadsheet(const ExpenseList& list, QWidget* window, QString& output)
+{
+    if (!OutputPath(SettingId::XLSXExportDataPathAndFilename, output))
+        return false;
+    const SpreadsheetOptions options = ReadSpreadsheetOptions();
+    bool messageShown = false;
+    const HRESULT hr = RunExport(window, Cursor::Wait, [&](Progress* progress) {
+        return ExportXlsxData(list, output, options.receipts, options.tabular, messageShown, progress);
+    });
+    if (FAILED(hr)) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportXlsxText, output);
+        return false;
+    }
+    return true;
+}
+
+// Mails a report just written; the send, which waits on a server, runs off the window's
+// thread under the wait cursor.
+void MailReport(const QString& path)
+{
+    if (FAILED(SendReportMail(path, ReadMailSettings(), SendOffGuiThread)))
+        ShowMailNotConfigured();
+}
+
 void ViewSavedSpreadsheet(const QString& path)
 {
     if (!OpenWithViewer(path))
@@ -72,48 +123,33 @@ bool ExportCommands::ConfirmLargeExport() const
 
 void ExportCommands::ViewPdfReport() const
 {
-    if (!ConfirmLargeExport())
-        return;
     QString output;
-    if (FAILED(ReadText(SettingId::PDFOutputFilename, output)))
+    if (!ConfirmLargeExport() || !WritePdfReport(m_list, m_window, Cursor::Unchanged, output))
         return;
-    QString logo;
-    if (FAILED(ReadReportLogo(logo))) {
-        ShowExportFailed(kCannotFindLogoText);
-        return;
-    }
-    PdfWriter writer;
-    bool messageShown = false;
-    const HRESULT hr = RunExport(m_window, Cursor::Unchanged,
-        [&](Progress* progress) { return ExportPdfReport(writer, m_list, output, logo, messageShown, progress); });
-    if (FAILED(hr)) {
-        if (!messageShown)
-            ShowExportFailed(kFailedToExportPdfText, output);
-        return;
-    }
     if (!OpenWithViewer(output))
         CurrentPrompt().showMessage(QString::fromUtf16(kPdfViewerFailedText), QString::fromUtf16(kPdfViewerFailedTitle),
             PromptIcon::Information, ReportPathDetails(output));
 }
 
+void ExportCommands::EmailPdfReport() const
+{
+    QString output;
+    if (ConfirmLargeExport() && WritePdfReport(m_list, m_window, Cursor::Wait, output))
+        MailReport(output);
+}
+
 void ExportCommands::ViewSpreadsheet() const
 {
-    if (!ConfirmLargeExport())
-        return;
     QString output;
-    if (!OutputPath(SettingId::XLSXExportDataPathAndFilename, output))
-        return;
-    const SpreadsheetOptions options = ReadSpreadsheetOptions();
-    bool messageShown = false;
-    const HRESULT hr = RunExport(m_window, Cursor::Wait, [&](Progress* progress) {
-        return ExportXlsxData(m_list, output, options.receipts, options.tabular, messageShown, progress);
-    });
-    if (FAILED(hr)) {
-        if (!messageShown)
-            ShowExportFailed(kFailedToExportXlsxText, output);
-        return;
-    }
-    ViewSavedSpreadsheet(output);
+    if (ConfirmLargeExport() && WriteSpreadsheet(m_list, m_window, output))
+        ViewSavedSpreadsheet(output);
+}
+
+void ExportCommands::EmailSpreadsheet() const
+{
+    QString output;
+    if (ConfirmLargeExport() && WriteSpreadsheet(m_list, m_window, output))
+        MailReport(output);
 }
 
 void ExportCommands::ViewChart(ChartKind kind) const

@@ -23,7 +23,8 @@ inline constexpr char16_t kXlsxSavedTitle[] = u"Success";
 inline constexpr std::uint32_t kLargeExportCount = 60;
 
 // The report commands of the menu: each writes the listed expenses, in their order, to the
-// path its settings name and opens the result with the desktop's viewer for the file.
+// path its settings name and opens the result with the desktop's viewer for the file, or
+// mails it with the mail settings.
 class ExportCommands {
 public:
     ExportCommands(const ExpenseList& list, QWidget* window);
@@ -33,7 +34,9 @@ public:
     bool ConfirmLargeExport() const;
 
     void ViewPdfReport() const;
+    void EmailPdfReport() const;
     void ViewSpreadsheet() const;
+    void EmailSpreadsheet() const;
     // Charts take little time whatever the count, so they never ask.
     void ViewChart(ChartKind kind) const;
 

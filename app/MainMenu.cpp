@@ -17,17 +17,16 @@ MainMenu::MainMenu(QWidget* parent)
     addCommand(backup, tr("Save Backup"), "actionSaveBackup", kCmdSaveBackup);
     addCommand(backup, tr("Restore Backup"), "actionRestoreBackup", kCmdRestoreBackup);
 
-    // Mailing reports is not available yet: the items are shown but cannot be chosen.
     QMenu* pdf = addMenu(tr("PDF Report"));
     pdf->setObjectName(QStringLiteral("pdfMenu"));
     addCommand(pdf, tr("View"), "actionPdfView", kCmdPdfView);
-    addCommand(pdf, tr("Email"), "actionPdfEmail", kCmdPdfEmail)->setEnabled(false);
+    addCommand(pdf, tr("Email"), "actionPdfEmail", kCmdPdfEmail);
     addCommand(pdf, tr("Settings"), "actionPdfSettings", kCmdPdfSettings);
 
     QMenu* spreadsheet = addMenu(tr("Spreadsheet"));
     spreadsheet->setObjectName(QStringLiteral("spreadsheetMenu"));
     addCommand(spreadsheet, tr("View"), "actionSpreadsheetView", kCmdSpreadsheetView);
-    addCommand(spreadsheet, tr("Email"), "actionSpreadsheetEmail", kCmdSpreadsheetEmail)->setEnabled(false);
+    addCommand(spreadsheet, tr("Email"), "actionSpreadsheetEmail", kCmdSpreadsheetEmail);
     addCommand(spreadsheet, tr("Settings"), "actionSpreadsheetSettings", kCmdSpreadsheetSettings);
 
     QMenu* charts = addMenu(tr("Charts"));

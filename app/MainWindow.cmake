@@ -2,6 +2,7 @@
 target_sources(fdx_app_gui PRIVATE
   AboutDialog.cpp
   AccessibleFactory.cpp
+  BackgroundMail.cpp
   BackupCommands.cpp
   DataFolderWatcher.cpp
   DropDownButton.cpp
@@ -17,7 +18,7 @@ target_sources(fdx_app_gui PRIVATE
   TotalAccessible.cpp
   TotalButton.cpp
   TouchRowStyle.cpp)
-target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup fdx_sync)
+target_link_libraries(fdx_app_gui PUBLIC fdx_pdf fdx_xlsx fdx_backup fdx_sync fdx_mail)
 # The About box shows the version set once in the project; a recognition service must have
 # the same one.
 set_property(SOURCE AboutDialog.cpp MainWindowSync.cpp APPEND PROPERTY COMPILE_DEFINITIONS

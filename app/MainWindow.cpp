@@ -194,11 +194,17 @@ void MainWindow::runCommand(int command)
     case kCmdPdfView:
         m_exports->ViewPdfReport();
         break;
+    case kCmdPdfEmail:
+        m_exports->EmailPdfReport();
+        break;
     case kCmdPdfSettings:
         ShowPdfReportSheet(this);
         break;
     case kCmdSpreadsheetView:
         m_exports->ViewSpreadsheet();
+        break;
+    case kCmdSpreadsheetEmail:
+        m_exports->EmailSpreadsheet();
         break;
     case kCmdSpreadsheetSettings:
         ShowSpreadsheetSheet(this);

@@ -15,6 +15,7 @@ int RunAdd(const QStringList& words);
 int RunPdf(const QStringList& words);
 int RunXlsx(const QStringList& words);
 int RunChart(const QStringList& words);
+int RunMail(const QStringList& words);
 int RunBackup(const QStringList& words);
 int RunRestore(const QStringList& words);
 int RunSettings(const QStringList& words);

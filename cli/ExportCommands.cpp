@@ -1,4 +1,5 @@
 #include "cli/Commands.h"
+#include "cli/ReportFiles.h"
 
 #include "cli/CommandLine.h"
 #include "cli/LoadedExpenses.h"
@@ -18,11 +19,7 @@
 
 namespace fdx::cli {
 
-namespace {
-
-// The output path: the one argument, or the path setting. A setting that cannot be read
-// ends the command as the window's command ends: silently, here with the failure status.
-bool OutputPath(const QStringList& arguments, SettingId setting, QString& path)
+bool ReportOutputPath(const QStringList& arguments, SettingId setting, QString& path)
 {
     if (!arguments.isEmpty()) {
         path = QFileInfo(arguments.first()).absoluteFilePath();
@@ -36,7 +33,42 @@ bool OutputPath(const QStringList& arguments, SettingId setting, QString& path)
     return true;
 }
 
-} // namespace
+bool WritePdfReport(const QString& output)
+{
+    QString logo;
+    if (FAILED(ReadReportLogo(logo))) {
+        ShowExportFailed(kCannotFindLogoText);
+        return false;
+    }
+    LoadedExpenses expenses;
+    if (FAILED(expenses.load()))
+        return false;
+    PdfWriter writer;
+    bool messageShown = false;
+    TerminalProgress progress;
+    if (FAILED(ExportPdfReport(writer, expenses.list, output, logo, messageShown, &progress))) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportPdfText, output);
+        return false;
+    }
+    return true;
+}
+
+bool WriteSpreadsheet(const QString& output)
+{
+    const SpreadsheetOptions options = ReadSpreadsheetOptions();
+    LoadedExpenses expenses;
+    if (FAILED(expenses.load()))
+        return false;
+    bool messageShown = false;
+    TerminalProgress progress;
+    if (FAILED(ExportXlsxData(expenses.list, output, options.receipts, options.tabular, messageShown, &progress))) {
+        if (!messageShown)
+            ShowExportFailed(kFailedToExportXlsxText, output);
+        return false;
+    }
+    return true;
+}
 
 int RunPdf(const QStringList& words)
 {
@@ -44,24 +76,8 @@ int RunPdf(const QStringList& words)
         return UsageError(QStringLiteral("pdf"), QStringLiteral("one path at most"));
     TerminalPrompt prompt;
     QString output;
-    if (!OutputPath(words, SettingId::PDFOutputFilename, output))
+    if (!ReportOutputPath(words, SettingId::PDFOutputFilename, output) || !WritePdfReport(output))
         return kExitFailure;
-    QString logo;
-    if (FAILED(ReadReportLogo(logo))) {
-        ShowExportFailed(kCannotFindLogoText);
-        return kExitFailure;
-    }
-    LoadedExpenses expenses;
-    if (FAILED(expenses.load()))
-        return kExitFailure;
-    PdfWriter writer;
-    bool messageShown = false;
-    TerminalProgress progress;
-    if (FAILED(ExportPdfReport(writer, expenses.list, output, logo, messageShown, &progress))) {
-        if (!messageShown)
-            ShowExportFailed(kFailedToExportPdfText, output);
-        return kExitFailure;
-    }
     std::printf("%s\n", qPrintable(output));
     return kExitSuccess;
 }
@@ -72,19 +88,8 @@ int RunXlsx(const QStringList& words)
         return UsageError(QStringLiteral("xlsx"), QStringLiteral("one path at most"));
     TerminalPrompt prompt;
     QString output;
-    if (!OutputPath(words, SettingId::XLSXExportDataPathAndFilename, output))
+    if (!ReportOutputPath(words, SettingId::XLSXExportDataPathAndFilename, output) || !WriteSpreadsheet(output))
         return kExitFailure;
-    const SpreadsheetOptions options = ReadSpreadsheetOptions();
-    LoadedExpenses expenses;
-    if (FAILED(expenses.load()))
-        return kExitFailure;
-    bool messageShown = false;
-    TerminalProgress progress;
-    if (FAILED(ExportXlsxData(expenses.list, output, options.receipts, options.tabular, messageShown, &progress))) {
-        if (!messageShown)
-            ShowExportFailed(kFailedToExportXlsxText, output);
-        return kExitFailure;
-    }
     std::printf("%s\n", qPrintable(output));
     return kExitSuccess;
 }
@@ -104,7 +109,7 @@ int RunChart(const QStringList& words)
         return UsageError(QStringLiteral("chart"), QStringLiteral("unknown chart %1").arg(words.first()));
     TerminalPrompt prompt;
     QString output;
-    if (!OutputPath(words.mid(1), SettingId::XLSXExportChartPathAndFilename, output))
+    if (!ReportOutputPath(words.mid(1), SettingId::XLSXExportChartPathAndFilename, output))
         return kExitFailure;
     LoadedExpenses expenses;
     if (FAILED(expenses.load()))

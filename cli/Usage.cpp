@@ -34,6 +34,11 @@ constexpr Usage kUsages[] = {
         "fendrix-cli chart field1|field2|date [PATH]\n"
         "  Writes a chart workbook (per value of a field, or per month) to PATH or\n"
         "  XLSXExportChartPathAndFilename.\n" },
+    { "mail",
+        "fendrix-cli mail pdf|xlsx [--to ADDRESS]\n"
+        "  Writes the PDF statement or the spreadsheet workbook to its configured path and mails it\n"
+        "  with the mail settings (EmailAccount, EmailDestAddress, EmailSubject, EmailBody); --to\n"
+        "  names other recipients for this mail, commas or semicolons between them.\n" },
     { "backup",
         "fendrix-cli backup PATH\n"
         "  Saves every expense into one backup archive.\n" },

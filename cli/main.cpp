@@ -20,6 +20,7 @@ constexpr Command kCommands[] = {
     { "pdf", RunPdf },
     { "xlsx", RunXlsx },
     { "chart", RunChart },
+    { "mail", RunMail },
     { "backup", RunBackup },
     { "restore", RunRestore },
     { "settings", RunSettings },

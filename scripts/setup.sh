@@ -17,6 +17,7 @@ FDX_PACKAGES=(
   libhpdf-dev libxlsxwriter-dev libzip-dev zlib1g-dev
   qt6-svg-dev
   dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion
+  libgmime-3.0-dev msmtp xdg-utils python3-aiosmtpd
 )
 
 fdx_install_packages() {

@@ -98,6 +98,8 @@ TEST_F(MainWindowExports, OnlyExportsOfMoreThanSixtyExpensesAskFirst)
         { 61, kCmdPdfView, true, true, true },
         { 61, kCmdSpreadsheetView, false, true, false },
         { 61, kCmdSpreadsheetView, true, true, true },
+        { 61, kCmdPdfEmail, false, true, false },
+        { 61, kCmdSpreadsheetEmail, false, true, false },
         { 61, kCmdChartByField1, false, false, true },
         { 61, kCmdChartByField2, false, false, true },
         { 61, kCmdChartByDate, false, false, true },

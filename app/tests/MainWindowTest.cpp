@@ -425,7 +425,7 @@ TEST_F(MainWindowCommands, TheChartItemsCarryTheFieldNamesWhenTheMenuOpens)
     menu->hide();
 }
 
-TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndTheMailItemsAreNotAvailable)
+TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndEveryItemCanBeChosen)
 {
     open();
     struct Case {
@@ -440,10 +440,10 @@ TEST_F(MainWindowCommands, TheMenuHoldsEveryCommandAndTheMailItemsAreNotAvailabl
         { kCmdSaveBackup, "actionSaveBackup", "Save Backup", true },
         { kCmdRestoreBackup, "actionRestoreBackup", "Restore Backup", true },
         { kCmdPdfView, "actionPdfView", "View", true },
-        { kCmdPdfEmail, "actionPdfEmail", "Email", false },
+        { kCmdPdfEmail, "actionPdfEmail", "Email", true },
         { kCmdPdfSettings, "actionPdfSettings", "Settings", true },
         { kCmdSpreadsheetView, "actionSpreadsheetView", "View", true },
-        { kCmdSpreadsheetEmail, "actionSpreadsheetEmail", "Email", false },
+        { kCmdSpreadsheetEmail, "actionSpreadsheetEmail", "Email", true },
         { kCmdSpreadsheetSettings, "actionSpreadsheetSettings", "Settings", true },
         { kCmdChartByDate, "actionChartByDate", "By Date", true },
         { kCmdHideExpenses, "actionHideExpenses", "Hide Expense(s)", true },

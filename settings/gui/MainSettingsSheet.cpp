@@ -1,5 +1,7 @@
 #include "settings/gui/MainSettingsSheet.h"
 
+#include "mail/gui/MailPage.h"
+#include "mail/gui/MailTabIcon.h"
 #include "settings/gui/CompanyPage.h"
 #include "settings/gui/ExchangeRatePage.h"
 #include "settings/gui/FieldListPage.h"
@@ -15,15 +17,16 @@
 namespace fdx {
 namespace {
 
-// The tab that shows a caller's start position. The mail page is not on the sheet yet, so
-// the pages after it sit one tab earlier, and a start at the mail page starts at the first.
-constexpr int kTabIconSize = 32;
+// The tabs carry no text, so their pictures are drawn large enough to tell apart and to hit
+// with a finger, and small enough that all eight fit across a phone held upright.
+constexpr int kTabIconSize = 28;
 
-int TabFor(int startPosition)
+// The recipient box's source until the program reads contacts: it offers no address, and
+// the user types one.
+HRESULT NoContactAddresses(QStringList& addresses)
 {
-    if (startPosition == kMailPosition)
-        return 0;
-    return startPosition > kMailPosition ? startPosition - 1 : startPosition;
+    addresses.clear();
+    return S_OK;
 }
 
 QString Caption(const char* text)
@@ -42,13 +45,12 @@ std::unique_ptr<SettingsSheet> MakeMainSettingsSheet(QWidget* parent, int startP
         { Caption("Home Currency"), DrawTabIcon(TabIcon::HomeCurrency), [] { return new HomeCurrencyPage; } },
         { Caption("Exchange Rates"), DrawTabIcon(TabIcon::ExchangeRates),
             [shownFirst] { return new ExchangeRatePage(shownFirst); } },
+        { Caption("Email"), DrawMailTabIcon(), [] { return new MailPage(NoContactAddresses); } },
         { Caption("Image Source"), DrawTabIcon(TabIcon::ImageSource), [] { return new ImageSourcePage; } },
         { Caption("Categories"), DrawTabIcon(TabIcon::Field1List), [] { return new FieldListPage(UserField::Field1); } },
         { Caption("Types"), DrawTabIcon(TabIcon::Field2List), [] { return new FieldListPage(UserField::Field2); } },
     };
-    auto sheet = std::make_unique<SettingsSheet>(parent, std::move(pages), TabFor(startPosition));
-    // The tabs carry no text, so their pictures are drawn large enough to tell apart and
-    // to hit with a finger.
+    auto sheet = std::make_unique<SettingsSheet>(parent, std::move(pages), startPosition);
     sheet->tabs()->setIconSize(QSize(kTabIconSize, kTabIconSize));
     return sheet;
 }

@@ -11,8 +11,8 @@ class QWidget;
 
 namespace fdx {
 
-// Start positions as callers name them, counted over every page the sheet shows once its
-// mail page is in place; the exchange-rate page takes the currency to show first.
+// Start positions as callers name them, one for each page of the sheet in tab order; the
+// exchange-rate page takes the currency to show first.
 inline constexpr int kCompanyPosition = 0;
 inline constexpr int kPersonalPosition = 1;
 inline constexpr int kHomeCurrencyPosition = 2;

@@ -1,5 +1,6 @@
 #include "settings/gui/tests/MainSheetTest.h"
 
+#include "mail/gui/MailPage.h"
 #include "settings/gui/CompanyPage.h"
 #include "settings/gui/ExchangeRatePage.h"
 #include "settings/gui/FieldListPage.h"
@@ -20,12 +21,12 @@ namespace {
 
 using MainSettingsSheetTest = test::MainSheetTest;
 
-TEST_F(MainSettingsSheetTest, EachOfTheSevenTabsCarriesItsOwnIconAndNoText)
+TEST_F(MainSettingsSheetTest, EachOfTheEightTabsCarriesItsOwnIconAndNoText)
 {
     SettingsSheet& sheet = open(kCompanyPosition);
     EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Fendrix Settings"));
     QTabWidget* tabs = sheet.tabs();
-    ASSERT_EQ(tabs->count(), 7);
+    ASSERT_EQ(tabs->count(), 8);
     QList<QImage> pictures;
     for (int tab = 0; tab < tabs->count(); ++tab) {
         EXPECT_TRUE(tabs->tabText(tab).isEmpty()) << tab;
@@ -39,7 +40,7 @@ TEST_F(MainSettingsSheetTest, EachOfTheSevenTabsCarriesItsOwnIconAndNoText)
     }
 }
 
-TEST_F(MainSettingsSheetTest, StartPositionsCountTheMailPageThatIsNotThereYet)
+TEST_F(MainSettingsSheetTest, EachStartPositionOpensItsOwnPage)
 {
     struct Case {
         int position;
@@ -51,10 +52,10 @@ TEST_F(MainSettingsSheetTest, StartPositionsCountTheMailPageThatIsNotThereYet)
         { kPersonalPosition, 1, [](SettingsPage* p) { return dynamic_cast<PersonalPage*>(p) != nullptr; } },
         { kHomeCurrencyPosition, 2, [](SettingsPage* p) { return dynamic_cast<HomeCurrencyPage*>(p) != nullptr; } },
         { kExchangeRatePosition, 3, [](SettingsPage* p) { return dynamic_cast<ExchangeRatePage*>(p) != nullptr; } },
-        { kMailPosition, 0, [](SettingsPage* p) { return dynamic_cast<CompanyPage*>(p) != nullptr; } },
-        { kImageSourcePosition, 4, [](SettingsPage* p) { return dynamic_cast<ImageSourcePage*>(p) != nullptr; } },
-        { kField1ListPosition, 5, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; } },
-        { kField2ListPosition, 6, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; } },
+        { kMailPosition, 4, [](SettingsPage* p) { return dynamic_cast<MailPage*>(p) != nullptr; } },
+        { kImageSourcePosition, 5, [](SettingsPage* p) { return dynamic_cast<ImageSourcePage*>(p) != nullptr; } },
+        { kField1ListPosition, 6, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; } },
+        { kField2ListPosition, 7, [](SettingsPage* p) { return dynamic_cast<FieldListPage*>(p) != nullptr; } },
     };
     for (const Case& c : cases) {
         SettingsSheet& sheet = open(c.position);
@@ -76,6 +77,8 @@ TEST_F(MainSettingsSheetTest, APageTallerThanTheWindowScrollsAndOneThatFitsDoesN
         { kPersonalPosition, 800, false },
         { kPersonalPosition, 260, true },
         { kImageSourcePosition, 260, true },
+        { kMailPosition, 800, false },
+        { kMailPosition, 260, true },
     };
     for (const Case& c : cases) {
         SettingsSheet& sheet = open(c.position);

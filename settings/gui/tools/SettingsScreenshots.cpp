@@ -27,12 +27,12 @@ using MakeSheet = std::unique_ptr<fdx::SettingsSheet> (*)(QWidget*);
 struct Sheet {
     const char* prefix;
     MakeSheet make;
-    const char* pages[7];
+    const char* pages[8];
     int count;
 };
 const Sheet kSheets[] = {
     { "main", [](QWidget* parent) { return fdx::MakeMainSettingsSheet(parent, fdx::kCompanyPosition); },
-        { "company", "personal", "home-currency", "exchange-rates", "image-source", "field1-list", "field2-list" }, 7 },
+        { "company", "personal", "home-currency", "exchange-rates", "mail", "image-source", "field1-list", "field2-list" }, 8 },
     { "pdf", fdx::MakePdfReportSheet, { "header", "fields", "details", "colors", "fonts", "paths" }, 6 },
     { "spreadsheet", fdx::MakeSpreadsheetSheet, { "summary", "details", "paths" }, 3 },
 };
