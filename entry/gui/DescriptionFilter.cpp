@@ -118,7 +118,7 @@ void DescriptionFilter::openHoldMenu(const QPoint& globalPos)
     auto* menu = new QMenu(m_edit);
     menu->setObjectName(QStringLiteral("holdMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    AddNameCommands(menu);
+    AddNameCommands(menu, [this](PeopleSource source) { emit namesAsked(source); });
     connect(AddCommand(menu, tr("Paste"), "pasteAction", kPasteCommand, ClipboardHasText()), &QAction::triggered, this,
         &DescriptionFilter::paste);
     connect(AddCommand(menu, tr("Cut"), "cutAction", kCutCommand, m_saved.end - m_saved.start > 0), &QAction::triggered, this,
@@ -130,8 +130,7 @@ void DescriptionFilter::paste()
 {
     if (!ClipboardHasText())
         return;
-    selectSaved();
-    m_edit->insertPlainText(QApplication::clipboard()->text());
+    replaceSaved(QApplication::clipboard()->text());
 }
 
 void DescriptionFilter::cut()
@@ -147,6 +146,12 @@ void DescriptionFilter::cut()
     clipboard->setText(cursor.selection().toPlainText().left(kMaxCutChars));
     cursor.removeSelectedText();
     m_edit->setTextCursor(cursor);
+}
+
+void DescriptionFilter::replaceSaved(const QString& text)
+{
+    selectSaved();
+    m_edit->insertPlainText(text);
 }
 
 void DescriptionFilter::saveSelection()

@@ -2,6 +2,7 @@
 
 #include "entry/gui/ExpenseEditor.h"
 #include "entry/gui/ReceiptThumbnailLoader.h"
+#include "mail/gui/PickPeople.h"
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@ class QPlainTextEdit;
 namespace fdx {
 
 class DeleteReceiptButton;
+class DescriptionFilter;
 class FieldHelpBalloon;
 class ReceiptButton;
 class SoftKeyBar;
@@ -74,6 +76,8 @@ private:
     void layoutControls();
     void showFieldHelpAt(QPoint pos);
     void openHoldMenu(QPoint globalPos);
+    // Picks people and puts them where the description's hold menu last saved its selection.
+    void insertNames(PeopleSource source);
     void receiptClicked();
     void deleteReceipt();
     // Submit's last step: the receipt the red "X" removed leaves the stored record.
@@ -93,6 +97,7 @@ private:
     ReceiptButton* m_receipt;
     SoftKeyBar* m_keys;
     FieldHelpBalloon* m_help;
+    DescriptionFilter* m_descriptionFilter = nullptr;
     bool m_ended = false;
     // The red "X" was tapped; the stored receipt stays until Submit.
     bool m_receiptRemoved = false;
