@@ -49,6 +49,11 @@ constexpr Usage kUsages[] = {
         "fendrix-cli rate set FROM TO RATE\n"
         "fendrix-cli rate get FROM TO\n"
         "  Stores or shows how many units of TO one unit of FROM is worth.\n" },
+    { "contacts",
+        "fendrix-cli contacts names|addresses|meetings\n"
+        "  Prints one per line what the program offers from the vCard files of ContactsFolder\n"
+        "  (contact names, mail addresses) or from the iCalendar files of CalendarFolder (the\n"
+        "  attendees of each meeting, newest first), at most 500.\n" },
 };
 
 } // namespace
