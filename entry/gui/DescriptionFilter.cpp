@@ -57,16 +57,21 @@ DescriptionFilter::DescriptionFilter(QPlainTextEdit* description)
 bool DescriptionFilter::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         if (watched != m_edit)
             break;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A press that brings the focus places the cursor after this, so a tap selects
         // everything once it is lifted, unless it dragged out a selection of its own.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        if (reason == Qt::MouseFocusReason)
             m_selectAllOnRelease = true;
-        else
+        // Focus that only comes back with the window or from a menu or dialog is not the
+        // user moving to the field: selecting all then would let the next key wipe out what
+        // a command has just put in.
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             m_edit->selectAll();
         break;
+    }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         saveSelection();

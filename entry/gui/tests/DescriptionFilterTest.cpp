@@ -90,6 +90,20 @@ TEST_F(DescriptionFilterTest, FocusSelectsTheWholeTextSoTypingReplacesIt)
     }
 }
 
+TEST_F(DescriptionFilterTest, FocusThatComesBackWithTheWindowOrFromAMenuKeepsTheCursor)
+{
+    for (Qt::FocusReason reason : { Qt::ActiveWindowFocusReason, Qt::PopupFocusReason }) {
+        SCOPED_TRACE(reason);
+        m_description->setPlainText(QStringLiteral("Dinner with Ann"));
+        m_description->moveCursor(QTextCursor::End);
+        m_vendor->setFocus();
+        m_description->setFocus(reason);
+        EXPECT_FALSE(m_description->textCursor().hasSelection());
+        QTest::keyClicks(m_description, QStringLiteral(" and Bo"));
+        EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Dinner with Ann and Bo"));
+    }
+}
+
 TEST_F(DescriptionFilterTest, ATapThatBringsTheFocusSelectsTheWholeTextButADragKeepsItsOwn)
 {
     QTest::mouseClick(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));

@@ -103,6 +103,13 @@ TEST_F(InsertNamesTest, CheckedNamesReplaceTheSelectionTheHoldSaved)
     // Rows 1 and 5 of the sample contacts: Dana Kim and Bob Marsh.
     pickFromMenu(holdDescription(dialog, 12, 13), "addContactsAction", { 5, 1 }, "submitKey");
     EXPECT_EQ(dialog.descriptionField()->toPlainText(), QStringLiteral("Dinner with Dana Kim; Bob Marsh after the fair"));
+
+    // Back in the editor, typing goes on after the names instead of replacing the text.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(dialog.descriptionField()->hasFocus());
+    QTest::keyClicks(dialog.descriptionField(), QStringLiteral(" and Ann"));
+    EXPECT_EQ(dialog.descriptionField()->toPlainText(), QStringLiteral("Dinner with Dana Kim; Bob Marsh and Ann after the fair"));
 }
 
 TEST_F(InsertNamesTest, MeetingAttendeesGoInAtACursorWithoutSelection)
