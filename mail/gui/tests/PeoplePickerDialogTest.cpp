@@ -175,6 +175,25 @@ TEST_F(PeoplePickerDialogTest, TheResultStopsAt254Characters)
     EXPECT_TRUE(dialog.picked().endsWith(name + QStringLiteral("; ") + QString(11, u'd')));
 }
 
+TEST_F(PeoplePickerDialogTest, CancelledWhileStillFillingEndsCleanly)
+{
+    QByteArray cards;
+    for (int i = 0; i < 5000; ++i)
+        cards += "BEGIN:VCARD\r\nVERSION:3.0\r\nN:Last;First" + QByteArray::number(i) + "\r\nEND:VCARD\r\n";
+    ASSERT_TRUE(QDir().mkpath(dataHome() + QStringLiteral("/contacts")));
+    test::WriteFileBytes(dataHome() + QStringLiteral("/contacts/many.vcf"), cards);
+    for (int round = 0; round < 3; ++round) {
+        auto dialog = std::make_unique<PeoplePickerDialog>(PeopleSource::ContactNames, m_window.get());
+        dialog->show();
+        press(dialog.get(), "cancelKey");
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        dialog.reset();
+        // A fill that finished after the dialog went has nowhere to go.
+        QTest::qWait(20);
+    }
+    EXPECT_EQ(rows(open(PeopleSource::ContactNames)).size(), 500);
+}
+
 TEST_F(PeoplePickerDialogTest, PickPeopleReportsWhetherTheUserSubmitted)
 {
     installSamples();
