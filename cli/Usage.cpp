@@ -56,6 +56,12 @@ constexpr Usage kUsages[] = {
         "fendrix-cli rate set FROM TO RATE\n"
         "fendrix-cli rate get FROM TO\n"
         "  Stores or shows how many units of TO one unit of FROM is worth.\n" },
+    { "contacts",
+        "fendrix-cli contacts names|addresses|meetings\n"
+        "  Prints one per line what the program reads from the vCard files of ContactsFolder\n"
+        "  (\"first last\" per card, a blank for a card without a name; one mail address per card)\n"
+        "  or from the iCalendar files of CalendarFolder (the attendees of each meeting, newest\n"
+        "  first), at most 500.\n" },
 };
 
 } // namespace

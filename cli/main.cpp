@@ -25,6 +25,7 @@ constexpr Command kCommands[] = {
     { "restore", RunRestore },
     { "settings", RunSettings },
     { "rate", RunRate },
+    { "contacts", RunContacts },
 };
 
 } // namespace

@@ -9,6 +9,7 @@ FDX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 FDX_PACKAGES=(
   cmake ninja-build g++ pkgconf clang-format
   qt6-base-dev libsqlite3-dev libturbojpeg0-dev
+  libical-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   locales

@@ -2,6 +2,7 @@
 #include "core/RecordFile.h"
 #include "images/tests/MetadataJpegs.h"
 #include "mail/tests/SmtpSink.h"
+#include "tests/fixtures/PeopleFixtures.h"
 #include "tests/fixtures/RecordBuilders.h"
 #include "tests/fixtures/ScratchMount.h"
 #include "tests/fixtures/TempEnvironment.h"
@@ -79,6 +80,10 @@ TEST_F(CliTest, UsageErrorsAndHelp)
         { { "mail", "pdf", "xlsx" }, 2 },
         { { "mail", "pdf", "--to" }, 2 },
         { { "mail", "pdf", "--cc", "a@example.org" }, 2 },
+        { { "contacts" }, 2 },
+        { { "contacts", "friends" }, 2 },
+        { { "contacts", "names", "addresses" }, 2 },
+        { { "contacts", "--help" }, 0 },
     };
     for (const auto& c : cases) {
         const CliRun run = cli(c.arguments);
@@ -558,6 +563,39 @@ TEST_F(CliTest, ABackupRestoresIntoAnotherHome)
     EXPECT_EQ(cli({ "restore", archive }, "y\n").status, 0) << "not a terminal: answered No";
     EXPECT_EQ(cli({ "restore", archive, "--overwrite" }).status, 0);
     EXPECT_EQ(cli({ "restore", root() + QStringLiteral("/missing.fdx") }).status, 1);
+}
+
+TEST_F(CliTest, ContactsPrintsWhatTheReadersFindOnePerLine)
+{
+    const QString contacts = dataHome() + QStringLiteral("/contacts");
+    const QString calendars = root() + QStringLiteral("/My Calendars");
+    EXPECT_EQ(cli({ "contacts", "names" }).status, 1) << "no contacts folder yet";
+    ASSERT_TRUE(test::CopyFolderTree(QStringLiteral(FDX_PEOPLE_DATA "/contacts"), contacts));
+    ASSERT_TRUE(test::CopyFolderTree(QStringLiteral(FDX_PEOPLE_DATA "/calendars"), calendars));
+    ASSERT_EQ(cli({ "settings", "set", "CalendarFolder", calendars }).status, 0);
+
+    const struct {
+        const char* list;
+        QString expected;
+    } cases[] = {
+        { "names", QString::fromUtf8("Gus Olsen\nDana Kim\nEmil Novak\nFarah Haddad\n \nAnn Lee\nBob Marsh\nCarla Díaz\n") },
+        { "addresses",
+            "gus@olsen.example\ndana@kim.example\nemil.novak@example.org\nfarah.haddad@example.net\nann.lee@example.com\n"
+            "bob.marsh@example.com\ncarla.diaz@example.com\n" },
+        { "meetings", "Dana Kim; Emil Novak\nFarah Haddad; Gus Olsen\nAnn Lee; Bob Marsh; carla.diaz@example.com\n" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        const CliRun run = cli({ "contacts", c.list });
+        EXPECT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out, c.expected);
+    }
+
+    ASSERT_EQ(cli({ "settings", "set", "ContactsFolder", root() + QStringLiteral("/nowhere") }).status, 0);
+    const CliRun missing = cli({ "contacts", "addresses" });
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_TRUE(missing.err.contains(root() + QStringLiteral("/nowhere"))) << missing.err.toStdString();
+    EXPECT_TRUE(missing.out.isEmpty());
 }
 
 } // namespace

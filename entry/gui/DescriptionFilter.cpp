@@ -57,16 +57,21 @@ DescriptionFilter::DescriptionFilter(QPlainTextEdit* description)
 bool DescriptionFilter::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
         if (watched != m_edit)
             break;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // A press that brings the focus places the cursor after this, so a tap selects
         // everything once it is lifted, unless it dragged out a selection of its own.
-        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+        if (reason == Qt::MouseFocusReason)
             m_selectAllOnRelease = true;
-        else
+        // Focus that only comes back with the window or from a menu or dialog is not the
+        // user moving to the field: selecting all then would let the next key wipe out what
+        // a command has just put in.
+        else if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             m_edit->selectAll();
         break;
+    }
     case QEvent::MouseButtonPress: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         saveSelection();
@@ -118,7 +123,7 @@ void DescriptionFilter::openHoldMenu(const QPoint& globalPos)
     auto* menu = new QMenu(m_edit);
     menu->setObjectName(QStringLiteral("holdMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    AddNameCommands(menu);
+    AddNameCommands(menu, [this](PeopleSource source) { emit namesAsked(source); });
     connect(AddCommand(menu, tr("Paste"), "pasteAction", kPasteCommand, ClipboardHasText()), &QAction::triggered, this,
         &DescriptionFilter::paste);
     connect(AddCommand(menu, tr("Cut"), "cutAction", kCutCommand, m_saved.end - m_saved.start > 0), &QAction::triggered, this,
@@ -130,8 +135,7 @@ void DescriptionFilter::paste()
 {
     if (!ClipboardHasText())
         return;
-    selectSaved();
-    m_edit->insertPlainText(QApplication::clipboard()->text());
+    replaceSaved(QApplication::clipboard()->text());
 }
 
 void DescriptionFilter::cut()
@@ -147,6 +151,12 @@ void DescriptionFilter::cut()
     clipboard->setText(cursor.selection().toPlainText().left(kMaxCutChars));
     cursor.removeSelectedText();
     m_edit->setTextCursor(cursor);
+}
+
+void DescriptionFilter::replaceSaved(const QString& text)
+{
+    selectSaved();
+    m_edit->insertPlainText(text);
 }
 
 void DescriptionFilter::saveSelection()

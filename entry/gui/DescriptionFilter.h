@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mail/gui/PickPeople.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QTimer>
@@ -12,7 +14,8 @@ namespace fdx {
 // character typed replaces a placeholder; a press held for half a second (or a right click)
 // opens a menu with the name-insertion commands, "Paste" and "Cut". The selection is saved
 // when the pointer goes down, before the press moves the cursor, and Paste, Cut and the name
-// insertion act on that saved selection.
+// insertion act on that saved selection. The names themselves are the editor's business: the
+// menu only asks for them.
 class DescriptionFilter : public QObject {
     Q_OBJECT
 public:
@@ -32,12 +35,19 @@ public:
     void paste();
     void cut();
 
+    // Selects the saved selection again (within the text as it is now).
+    void selectSaved();
+    // Replaces the saved selection by `text`.
+    void replaceSaved(const QString& text);
+
+signals:
+    void namesAsked(PeopleSource source);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void saveSelection();
-    void selectSaved();
 
     QPlainTextEdit* m_edit;
     QTimer m_holdTimer;

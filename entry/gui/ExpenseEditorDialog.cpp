@@ -162,7 +162,8 @@ HRESULT ExpenseEditorDialog::initialise()
     m_amount->setFocus();
     // Both belong to their widgets and go with them.
     new AmountKeypad(this, m_amount);
-    new DescriptionFilter(m_description);
+    m_descriptionFilter = new DescriptionFilter(m_description);
+    connect(m_descriptionFilter, &DescriptionFilter::namesAsked, this, &ExpenseEditorDialog::insertNames);
     m_receipt->setState(m_context.receiptState);
     startThumbnailLoad();
     return S_OK;
@@ -348,8 +349,21 @@ void ExpenseEditorDialog::openHoldMenu(QPoint globalPos)
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("backgroundHoldMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    AddNameCommands(menu);
+    AddNameCommands(menu, [this](PeopleSource source) { insertNames(source); });
     menu->popup(globalPos);
+}
+
+void ExpenseEditorDialog::insertNames(PeopleSource source)
+{
+    // The field helpers come with initialise; without them there is no saved selection.
+    if (!m_descriptionFilter)
+        return;
+    m_descriptionFilter->selectSaved();
+    QString names;
+    // Nothing checked gives no text, and no text replaces nothing: the selection stays.
+    if (!PickPeople(this, source, names) || names.isEmpty())
+        return;
+    m_descriptionFilter->replaceSaved(names);
 }
 
 void ExpenseEditorDialog::receiptClicked()

@@ -2,6 +2,7 @@
 
 #include "entry/gui/ExpenseEditor.h"
 #include "entry/gui/ReceiptThumbnailLoader.h"
+#include "mail/gui/PickPeople.h"
 
 #include <QDialog>
 
@@ -13,6 +14,7 @@ class QPlainTextEdit;
 namespace fdx {
 
 class DeleteReceiptButton;
+class DescriptionFilter;
 class FieldHelpBalloon;
 class ReceiptButton;
 class SoftKeyBar;
@@ -82,6 +84,8 @@ private:
     void layoutControls();
     void showFieldHelpAt(QPoint pos);
     void openHoldMenu(QPoint globalPos);
+    // Picks people and puts them where the description's hold menu last saved its selection.
+    void insertNames(PeopleSource source);
     void receiptClicked();
     void editStoredReceipt();
     void deleteReceipt();
@@ -102,6 +106,7 @@ private:
     ReceiptButton* m_receipt;
     SoftKeyBar* m_keys;
     FieldHelpBalloon* m_help;
+    DescriptionFilter* m_descriptionFilter = nullptr;
     bool m_ended = false;
     // The red "X" was tapped; the stored receipt stays until Submit.
     bool m_receiptRemoved = false;

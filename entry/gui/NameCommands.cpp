@@ -5,19 +5,22 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMetaObject>
 
 namespace fdx {
 
-void AddNameCommands(QMenu* menu)
+void AddNameCommands(QMenu* menu, const std::function<void(PeopleSource)>& pick)
 {
-    const auto addGreyed = [menu](const QString& text, const char* objectName, int command) {
+    const auto add = [menu, pick](const QString& text, const char* objectName, int command, PeopleSource source) {
         QAction* action = menu->addAction(text);
         action->setObjectName(QLatin1String(objectName));
         SetCommand(action, command);
-        action->setEnabled(false);
+        // The picker runs modally: it waits until the menu has finished with its click.
+        QObject::connect(
+            action, &QAction::triggered, menu->parent(), [pick, source] { pick(source); }, Qt::QueuedConnection);
     };
-    addGreyed(QMenu::tr("Add recent meeting attendees"), "addAttendeesAction", kAddAttendeesCommand);
-    addGreyed(QMenu::tr("Add names from contacts"), "addContactsAction", kAddContactsCommand);
+    add(QMenu::tr("Add recent meeting attendees"), "addAttendeesAction", kAddAttendeesCommand, PeopleSource::MeetingAttendees);
+    add(QMenu::tr("Add names from contacts"), "addContactsAction", kAddContactsCommand, PeopleSource::ContactNames);
 }
 
 } // namespace fdx

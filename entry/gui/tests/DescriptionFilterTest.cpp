@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -89,6 +90,20 @@ TEST_F(DescriptionFilterTest, FocusSelectsTheWholeTextSoTypingReplacesIt)
     }
 }
 
+TEST_F(DescriptionFilterTest, FocusThatComesBackWithTheWindowOrFromAMenuKeepsTheCursor)
+{
+    for (Qt::FocusReason reason : { Qt::ActiveWindowFocusReason, Qt::PopupFocusReason }) {
+        SCOPED_TRACE(reason);
+        m_description->setPlainText(QStringLiteral("Dinner with Ann"));
+        m_description->moveCursor(QTextCursor::End);
+        m_vendor->setFocus();
+        m_description->setFocus(reason);
+        EXPECT_FALSE(m_description->textCursor().hasSelection());
+        QTest::keyClicks(m_description, QStringLiteral(" and Bo"));
+        EXPECT_EQ(m_description->toPlainText(), QStringLiteral("Dinner with Ann and Bo"));
+    }
+}
+
 TEST_F(DescriptionFilterTest, ATapThatBringsTheFocusSelectsTheWholeTextButADragKeepsItsOwn)
 {
     QTest::mouseClick(m_description->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 8));
@@ -147,9 +162,27 @@ TEST_F(DescriptionFilterTest, HoldMenuOffersTheCommandsInOrder)
         EXPECT_EQ(actions[i]->property(kCommandProperty).toInt(), entries[i].command);
         EXPECT_EQ(actions[i]->text(), QLatin1String(entries[i].text));
     }
-    // Contacts and meetings cannot be read yet.
-    EXPECT_FALSE(command("addAttendeesAction")->isEnabled());
-    EXPECT_FALSE(command("addContactsAction")->isEnabled());
+    EXPECT_TRUE(command("addAttendeesAction")->isEnabled());
+    EXPECT_TRUE(command("addContactsAction")->isEnabled());
+}
+
+TEST_F(DescriptionFilterTest, TheNameCommandsAskForTheirSourceOnceTheMenuHasGone)
+{
+    const struct {
+        const char* action;
+        PeopleSource source;
+    } cases[] = { { "addAttendeesAction", PeopleSource::MeetingAttendees }, { "addContactsAction", PeopleSource::ContactNames } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.action);
+        QSignalSpy asked(m_filter, &DescriptionFilter::namesAsked);
+        holdAfterSelecting(0, 0);
+        QMenu* menu = holdMenu();
+        ASSERT_NE(menu, nullptr);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(command(c.action)).center());
+        EXPECT_EQ(asked.count(), 0) << "not while the menu handles its click";
+        ASSERT_TRUE(asked.wait(1000));
+        EXPECT_EQ(asked.takeFirst().at(0).value<PeopleSource>(), c.source);
+    }
 }
 
 TEST_F(DescriptionFilterTest, CutIsOfferedOnlyForASelectionSavedAtThePress)

@@ -282,7 +282,7 @@ TEST_F(ExpenseEditorDialogTest, ATapBesideAFieldExplainsItAndTheAmountHasNoHelp)
     EXPECT_FALSE(balloon->isVisible());
 }
 
-TEST_F(ExpenseEditorDialogTest, HoldingTheBackgroundOffersTheNameCommandsGreyed)
+TEST_F(ExpenseEditorDialogTest, HoldingTheBackgroundOffersTheNameCommands)
 {
     ExpenseEditorDialog& dialog = open(store(MakeRecord(7)));
     const QPoint background(dialog.width() / 2, dialog.height() - 120);
@@ -299,7 +299,7 @@ TEST_F(ExpenseEditorDialogTest, HoldingTheBackgroundOffersTheNameCommandsGreyed)
     EXPECT_EQ(actions[1]->objectName(), QStringLiteral("addContactsAction"));
     EXPECT_EQ(actions[1]->property(kCommandProperty).toInt(), kAddContactsCommand);
     for (QAction* action : actions)
-        EXPECT_FALSE(action->isEnabled());
+        EXPECT_TRUE(action->isEnabled());
     menu->close();
     QTest::mouseRelease(&dialog, Qt::LeftButton, Qt::NoModifier, background);
     EXPECT_FALSE(dialog.fieldHelp()->isVisible()) << "a hold is no tap";
