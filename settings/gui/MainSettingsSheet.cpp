@@ -1,5 +1,6 @@
 #include "settings/gui/MainSettingsSheet.h"
 
+#include "mail/ContactReaders.h"
 #include "mail/gui/MailPage.h"
 #include "mail/gui/MailTabIcon.h"
 #include "settings/gui/CompanyPage.h"
@@ -21,14 +22,6 @@ namespace {
 // with a finger, and small enough that all eight fit across a phone held upright.
 constexpr int kTabIconSize = 28;
 
-// The recipient box's source until the program reads contacts: it offers no address, and
-// the user types one.
-HRESULT NoContactAddresses(QStringList& addresses)
-{
-    addresses.clear();
-    return S_OK;
-}
-
 QString Caption(const char* text)
 {
     return QCoreApplication::translate("MainSettingsSheet", text);
@@ -45,7 +38,7 @@ std::unique_ptr<SettingsSheet> MakeMainSettingsSheet(QWidget* parent, int startP
         { Caption("Home Currency"), DrawTabIcon(TabIcon::HomeCurrency), [] { return new HomeCurrencyPage; } },
         { Caption("Exchange Rates"), DrawTabIcon(TabIcon::ExchangeRates),
             [shownFirst] { return new ExchangeRatePage(shownFirst); } },
-        { Caption("Email"), DrawMailTabIcon(), [] { return new MailPage(NoContactAddresses); } },
+        { Caption("Email"), DrawMailTabIcon(), [] { return new MailPage(ListContactAddresses); } },
         { Caption("Image Source"), DrawTabIcon(TabIcon::ImageSource), [] { return new ImageSourcePage; } },
         { Caption("Categories"), DrawTabIcon(TabIcon::Field1List), [] { return new FieldListPage(UserField::Field1); } },
         { Caption("Types"), DrawTabIcon(TabIcon::Field2List), [] { return new FieldListPage(UserField::Field2); } },

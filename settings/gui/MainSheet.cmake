@@ -8,5 +8,6 @@ target_sources(fdx_settings_gui PRIVATE
   MainSettingsSheet.cpp
   PageColumn.cpp
   PersonalPage.cpp)
-# The mail page is the mail library's; it builds on the pages' base of this library.
-target_link_libraries(fdx_settings_gui PUBLIC fdx_mail_gui)
+# The mail page is the mail library's; it builds on the pages' base of this library, and
+# the sheet gives it the contacts' addresses as recipients.
+target_link_libraries(fdx_settings_gui PUBLIC fdx_mail_gui fdx_contacts)

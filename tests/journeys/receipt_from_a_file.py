@@ -51,7 +51,7 @@ try:
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
     # The thumbnail loads on its own thread; the red "X" shows once it is there.
-    a11y.wait_for("push button", "X", timeout=10)
+    a11y.wait_for("push button", "Remove receipt", timeout=10)
     time.sleep(0.5)
     shot("journey-receipt-thumbnail.png")
     a11y.tap("push button", "Submit")

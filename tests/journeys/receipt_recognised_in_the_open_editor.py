@@ -8,6 +8,7 @@ message; Submit stores them, as fendrix-cli reads back.
 
     receipt_recognised_in_the_open_editor.py BUILD_DIR SCREENSHOT_DIR TOOLS_DIR
 """
+import datetime
 import os
 import shutil
 import subprocess
@@ -65,7 +66,8 @@ try:
     a11y.wait_for("push button", "Menu", timeout=30)
     # The splash screen goes first.
     time.sleep(2)
-    a11y.tap("list item", "Receipt")
+    # A row reads as vendor, amount and date.
+    a11y.tap("list item", f"Receipt, $1.00, {datetime.date.today():%m/%d/%Y}")
     a11y.wait_for("push button", "Submit", timeout=10)
     shot("recognition-editor-waiting.png")
 

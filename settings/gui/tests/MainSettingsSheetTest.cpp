@@ -1,6 +1,7 @@
 #include "settings/gui/tests/MainSheetTest.h"
 
 #include "mail/gui/MailPage.h"
+#include "settings/SettingsStore.h"
 #include "settings/gui/CompanyPage.h"
 #include "settings/gui/ExchangeRatePage.h"
 #include "settings/gui/FieldListPage.h"
@@ -13,6 +14,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
+#include <QTest>
 
 #include <functional>
 
@@ -62,6 +64,17 @@ TEST_F(MainSettingsSheetTest, EachStartPositionOpensItsOwnPage)
         EXPECT_EQ(sheet.tabs()->currentIndex(), c.tab) << "position " << c.position;
         EXPECT_TRUE(c.isExpectedPage(sheet.pageAt(c.tab))) << "position " << c.position;
     }
+}
+
+// The mail page offers the addresses of the user's contacts as recipients.
+TEST_F(MainSettingsSheetTest, TheMailPageOffersTheContactsAddresses)
+{
+    ASSERT_EQ(WriteText(SettingId::ContactsFolder, QStringLiteral(FDX_PEOPLE_DATA "/contacts")), S_OK);
+    SettingsSheet& sheet = open(kMailPosition);
+    auto* recipients = sheet.pageAt(4)->findChild<QComboBox*>(QStringLiteral("mailRecipientBox"));
+    ASSERT_NE(recipients, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return recipients->findText(QStringLiteral("dana@kim.example")) >= 0; }, 5000));
+    EXPECT_GE(recipients->findText(QStringLiteral("emil.novak@example.org")), 0);
 }
 
 TEST_F(MainSettingsSheetTest, APageTallerThanTheWindowScrollsAndOneThatFitsDoesNot)
