@@ -1,6 +1,7 @@
 #include "images/gui/EditorLayers.h"
 
 #include "core/RecordFile.h"
+#include "images/Bitmap.h"
 #include "images/ImageCodec.h"
 #include "images/gui/EditorTexts.h"
 #include "platform/MallocBlock.h"
@@ -57,23 +58,20 @@ HRESULT LoadReceiptPicture(const ExpenseId& id, LoadedPicture& picture)
     MallocBlock owned(bytes);
     if (FAILED(hr))
         return hr;
-    QImage bitmap;
-    {
-        QImage decoded;
-        hr = CreateImageFromJpeg(bytes, length, decoded);
-        // The bytes are not needed once decoded; a 12-megapixel receipt needs the room.
-        owned.reset();
-        if (SUCCEEDED(hr))
-            hr = RenderImageToBitmap(decoded, bitmap);
-        if (FAILED(hr))
-            return hr;
-    }
-    std::unique_ptr<DibContext> markup;
-    hr = CreateDibContext(bitmap.width(), bitmap.height(), markup);
+    // The decoded bitmap is the picture layer itself: a JPEG has no transparency that
+    // drawing it over black would change, so a second full-size copy would only cost time
+    // and room.
+    QImage decoded;
+    hr = CreateImageFromJpeg(bytes, length, decoded);
+    owned.reset();
     if (FAILED(hr))
         return hr;
-    markup->bitmap().fill(kTransparentMarkup);
-    picture.image = std::move(bitmap);
+    QImage markup(decoded.size(), kMarkupFormat);
+    TraceLine(CreateDibSectionLine(reinterpret_cast<std::uintptr_t>(markup.constBits()), 0));
+    if (markup.isNull())
+        return E_OUTOFMEMORY;
+    markup.fill(kTransparentMarkup);
+    picture.image = std::move(decoded);
     picture.markup = std::move(markup);
     LogMemoryState();
     return S_OK;
@@ -93,14 +91,14 @@ void InstallPicture(EditorLayers& layers, LoadedPicture&& picture)
 
 HRESULT BurnMarkup(QImage& image, const QImage& markup)
 {
-    if (image.isNull() || image.size() != markup.size() || image.format() != markup.format() || image.depth() != 32)
+    if (image.isNull() || image.size() != markup.size() || image.format() != kBitmapFormat || markup.format() != kMarkupFormat)
         return E_FAIL;
     for (int y = 0; y < image.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(markup.constScanLine(y));
+        const uchar* from = markup.constScanLine(y);
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) {
             if (from[x] != kTransparentMarkup)
-                to[x] = from[x];
+                to[x] = qRgb(from[x], from[x], from[x]);
         }
     }
     return S_OK;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/ExpenseRecord.h"
-#include "images/DibContext.h"
 #include "images/gui/EditorGeometry.h"
 #include "images/gui/ImageEditor.h"
 #include "platform/HResult.h"
@@ -9,7 +8,6 @@
 #include <QImage>
 
 #include <atomic>
-#include <memory>
 #include <mutex>
 
 namespace fdx {
@@ -22,8 +20,9 @@ struct EditorLayers {
     std::mutex lock;
     // The picture at full size, or the placeholder while it loads.
     QImage imageLayer;
-    // The strokes, W × H, white where nothing is painted: white counts as transparent.
-    std::unique_ptr<DibContext> markupLayer;
+    // The strokes, W × H, white where nothing is painted: white counts as transparent. The
+    // brush paints one grey, so one byte a pixel holds it: a quarter of the picture's room.
+    QImage markupLayer;
     int pictureWidth = 0;
     int pictureHeight = 0;
     EditorRect viewRect;
@@ -33,13 +32,14 @@ struct EditorLayers {
 // What a load makes, before it takes the place of the placeholder.
 struct LoadedPicture {
     QImage image;
-    std::unique_ptr<DibContext> markup;
+    QImage markup;
 };
 
 // The colour of a painted-over pixel and the width of the brush, in picture pixels.
 inline constexpr QRgb kBrushColour = 0xff323232;
 inline constexpr int kBrushWidth = 12;
-inline constexpr QRgb kTransparentMarkup = 0xffffffff;
+inline constexpr QImage::Format kMarkupFormat = QImage::Format_Grayscale8;
+inline constexpr uchar kTransparentMarkup = 0xff;
 
 // Under the lock: a placeholder one pixel larger than the client area each way, filled with
 // the desktop colour, with "(Image Loading)" on it for a stored receipt; the view its whole
@@ -47,14 +47,16 @@ inline constexpr QRgb kTransparentMarkup = 0xffffffff;
 [[nodiscard]] HRESULT BuildPlaceholder(EditorLayers& layers, int clientWidth, int clientHeight, ImageEditorMode mode);
 
 // Reads the receipt of the record file of `id` and makes its layers: the decoded picture and
-// a white markup layer of its size. Runs on the loader thread and shares nothing.
+// a white markup layer of its size. Runs on the loader thread and shares nothing. A 12-
+// megapixel photo is accepted: the size limit is capture's, not the editor's.
 [[nodiscard]] HRESULT LoadReceiptPicture(const ExpenseId& id, LoadedPicture& picture);
 
 // Under the lock: the loaded picture replaces the placeholder, the view becomes the whole
 // picture and the layers count as loaded.
 void InstallPicture(EditorLayers& layers, LoadedPicture&& picture);
 
-// Lays the strokes over the picture, white transparent; both must be of one size.
+// Lays the strokes over the picture, white transparent; both must be of one size, the
+// picture in kBitmapFormat and the strokes in kMarkupFormat.
 [[nodiscard]] HRESULT BurnMarkup(QImage& image, const QImage& markup);
 
 } // namespace fdx

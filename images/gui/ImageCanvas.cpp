@@ -88,7 +88,7 @@ void ImageCanvas::clearStrokes()
 {
     if (!m_layers.loaded)
         return;
-    m_layers.markupLayer->bitmap().fill(kTransparentMarkup);
+    m_layers.markupLayer.fill(kTransparentMarkup);
     m_dirty = true;
     update();
 }
@@ -180,7 +180,7 @@ void ImageCanvas::paintEvent(QPaintEvent* event)
         return;
     const bool loaded = m_layers.loaded;
     if (loaded)
-        StretchOverlay(m_layers.markupLayer->bitmap(), SourcePart(view), m_workLayer,
+        StretchOverlay(m_layers.markupLayer, SourcePart(view), m_workLayer,
             compose ? m_workLayer.rect() : workArea(event->rect()), kTransparentMarkup);
     paintMargins(painter);
     painter.drawImage(ToQRect(m_display), m_workLayer);
@@ -248,10 +248,10 @@ void ImageCanvas::drawSegment(QPoint from, QPoint to)
     const std::optional<QPoint> end = ClientToPicture(to, m_display, view);
     if (!start || !end || !m_layers.loaded)
         return;
-    QPainter& painter = m_layers.markupLayer->painter();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPainter painter(&m_layers.markupLayer);
     painter.setPen(QPen(QColor::fromRgb(kBrushColour), kBrushWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(*start, *end);
+    painter.end();
     // The box must hold the brush's half width as the screen shows it, which grows past the
     // plain margin once the view is zoomed in beyond about 1.7 times.
     const qreal scale = view.width() > 0 ? static_cast<qreal>(m_display.width()) / view.width() : 1.0;

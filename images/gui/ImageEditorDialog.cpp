@@ -178,7 +178,7 @@ HRESULT ImageEditorDialog::save()
     UserPrompt& prompt = CurrentPrompt();
     // Before the picture has loaded there are no strokes to lay over it, and the placeholder
     // must never take the place of the stored receipt.
-    if (!m_layers.loaded || FAILED(BurnMarkup(m_layers.imageLayer, m_layers.markupLayer->bitmap()))) {
+    if (!m_layers.loaded || FAILED(BurnMarkup(m_layers.imageLayer, m_layers.markupLayer))) {
         prompt.showMessage(QString::fromUtf16(kUnableToSaveImage), QString(), PromptIcon::Error);
         prompt.showMessage(ResultText(E_FAIL), QString::fromUtf16(kErrorTitle), PromptIcon::Error);
         return E_FAIL;

@@ -20,7 +20,7 @@ std::vector<int> SourceIndices(int first, int last, int sourceStart, int sourceL
     return indices;
 }
 
-template <typename Put>
+template <typename Pixel, typename Put>
 void Stretch(const QImage& source, const QRect& sourcePart, QImage& target, const QRect& area, Put put)
 {
     const QRect clipped = area.intersected(target.rect());
@@ -31,7 +31,7 @@ void Stretch(const QImage& source, const QRect& sourcePart, QImage& target, cons
     const std::vector<int> rows
         = SourceIndices(clipped.top(), clipped.bottom(), sourcePart.top(), sourcePart.height(), target.height(), source.height());
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(rows[r]));
+        const auto* from = reinterpret_cast<const Pixel*>(source.constScanLine(rows[r]));
         auto* to = reinterpret_cast<QRgb*>(target.scanLine(clipped.top() + static_cast<int>(r))) + clipped.left();
         for (std::size_t c = 0; c < columns.size(); ++c)
             put(to[c], from[columns[c]]);
@@ -42,14 +42,14 @@ void Stretch(const QImage& source, const QRect& sourcePart, QImage& target, cons
 
 void StretchLayer(const QImage& source, const QRect& sourcePart, QImage& target, const QRect& area)
 {
-    Stretch(source, sourcePart, target, area, [](QRgb& to, QRgb from) { to = from; });
+    Stretch<QRgb>(source, sourcePart, target, area, [](QRgb& to, QRgb from) { to = from; });
 }
 
-void StretchOverlay(const QImage& source, const QRect& sourcePart, QImage& target, const QRect& area, QRgb transparent)
+void StretchOverlay(const QImage& source, const QRect& sourcePart, QImage& target, const QRect& area, uchar transparent)
 {
-    Stretch(source, sourcePart, target, area, [transparent](QRgb& to, QRgb from) {
+    Stretch<uchar>(source, sourcePart, target, area, [transparent](QRgb& to, uchar from) {
         if (from != transparent)
-            to = from;
+            to = qRgb(from, from, from);
     });
 }
 
