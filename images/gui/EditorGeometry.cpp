@@ -48,7 +48,8 @@ EditorRect ComputeDisplayRect(const EditorRect& client, const EditorRect& view)
 
 std::optional<QPoint> ClientToPicture(QPoint client, const EditorRect& display, const EditorRect& view)
 {
-    if (client.x() < display.left || client.x() > display.right || client.y() < display.top || client.y() > display.bottom)
+    if (display.width() <= 0 || display.height() <= 0 || client.x() < display.left || client.x() > display.right
+        || client.y() < display.top || client.y() > display.bottom)
         return std::nullopt;
     const float across = static_cast<float>(client.x() - display.left) / static_cast<float>(display.width());
     const float down = static_cast<float>(client.y() - display.top) / static_cast<float>(display.height());

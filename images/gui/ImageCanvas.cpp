@@ -66,8 +66,10 @@ void ImageCanvas::setView(const EditorRect& view)
 
 void ImageCanvas::zoomIn()
 {
-    EditorRect view = viewRect();
-    setView(ZoomIn(view, width(), height()));
+    // A canvas squeezed to nothing has no ratio to widen the view to.
+    if (width() <= 0 || height() <= 0)
+        return;
+    setView(ZoomIn(viewRect(), width(), height()));
 }
 
 void ImageCanvas::zoomOut()

@@ -65,6 +65,7 @@ TEST(ClientToPictureTest, MapsPointsOnTheDisplayEdgesIncluded)
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClientToPicture(c.client, kDisplay, c.view), c.picture) << c.client.x() << ", " << c.client.y();
+    EXPECT_EQ(ClientToPicture({ 0, 0 }, { 0, 0, 0, 0 }, kWholePicture), std::nullopt) << "a display squeezed to nothing";
 }
 
 TEST(ZoomTest, ZoomInHalvesTheViewUntilTheStop)

@@ -8,6 +8,9 @@
 #include "platform/ResultText.h"
 
 #include <QApplication>
+#include <QNativeGestureEvent>
+#include <QPointingDevice>
+#include <QScreen>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -164,7 +167,7 @@ TEST_F(ImageEditorDialogTest, ToolbarZoomsAndPans)
 
 TEST_F(ImageEditorDialogTest, WheelAndKeysZoomOneStepEach)
 {
-    enum class Input { WheelUp, WheelDown, TwoHalfNotches, Plus, Equal, Minus };
+    enum class Input { WheelUp, WheelDown, TwoHalfNotches, PinchOut, PinchIn, Plus, Equal, Minus };
     struct Case {
         const char* what;
         Input input;
@@ -174,6 +177,8 @@ TEST_F(ImageEditorDialogTest, WheelAndKeysZoomOneStepEach)
         { "wheel up", Input::WheelUp, true },
         { "wheel down", Input::WheelDown, false },
         { "two half notches of a touchpad", Input::TwoHalfNotches, true },
+        { "touchpad pinch to twice the size", Input::PinchOut, true },
+        { "touchpad pinch to half the size", Input::PinchIn, false },
         { "+", Input::Plus, true },
         { "= (+ without shift)", Input::Equal, true },
         { "-", Input::Minus, false },
@@ -192,7 +197,20 @@ TEST_F(ImageEditorDialogTest, WheelAndKeysZoomOneStepEach)
                 at, canvas->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(canvas, &event);
         };
+        auto pinch = [&](qreal change) {
+            QNativeGestureEvent event(Qt::ZoomNativeGesture, QPointingDevice::primaryPointingDevice(), 2, at, at,
+                canvas->mapToGlobal(at), change, QPointF());
+            QApplication::sendEvent(canvas, &event);
+        };
         switch (c.input) {
+        case Input::PinchOut:
+            pinch(0.3);
+            EXPECT_EQ(canvas->viewRect(), before) << "1.3 times is not yet a step";
+            pinch(2.0 / 1.3 - 1.0);
+            break;
+        case Input::PinchIn:
+            pinch(-0.5);
+            break;
         case Input::WheelUp:
             wheel(120);
             break;
@@ -224,11 +242,17 @@ TEST_F(ImageEditorDialogTest, WheelAndKeysZoomOneStepEach)
 TEST_F(ImageEditorDialogTest, TurningTheWindowAsksAndSavesOrDiscards)
 {
     struct Case {
+        bool screenSignal;
         bool yes;
         int result;
         bool saved;
     };
-    const Case cases[] = { { true, ImageEditorDialog::kSavedResult, true }, { false, ImageEditorDialog::kEndedResult, false } };
+    const Case cases[] = {
+        { false, true, ImageEditorDialog::kSavedResult, true },
+        { false, false, ImageEditorDialog::kEndedResult, false },
+        { true, true, ImageEditorDialog::kSavedResult, true },
+        { true, false, ImageEditorDialog::kEndedResult, false },
+    };
     for (const Case& c : cases) {
         const ExpenseRecord record = storeReceipt();
         const QByteArray before = fileBytes(record.id);
@@ -236,10 +260,13 @@ TEST_F(ImageEditorDialogTest, TurningTheWindowAsksAndSavesOrDiscards)
         waitForPicture();
         drag(onDisplay(0.2, 0.5), onDisplay(0.8, 0.5));
         m_prompt.queueAnswer(c.yes);
-        dialog.resize(800, 480);
+        if (c.screenSignal)
+            emit dialog.screen()->orientationChanged(Qt::LandscapeOrientation);
+        else
+            dialog.resize(800, 480);
         waitForEnd();
 
-        EXPECT_EQ(dialog.result(), c.result) << "answer " << c.yes;
+        EXPECT_EQ(dialog.result(), c.result) << "answer " << c.yes << ", screen signal " << c.screenSignal;
         EXPECT_EQ(dialog.failure(), S_OK);
         ASSERT_FALSE(m_prompt.shown().isEmpty());
         const auto& question = m_prompt.shown().last();
@@ -253,6 +280,38 @@ TEST_F(ImageEditorDialogTest, TurningTheWindowAsksAndSavesOrDiscards)
         if (c.saved) {
             EXPECT_GT(CountDarkPixels(storedPicture(record.id)), 0);
         }
+    }
+}
+
+// Zoomed in, the brush is wider on the screen than the plain ten-pixel margin of the box a
+// move repaints; what the screen shows must still hold the whole stroke.
+TEST_F(ImageEditorDialogTest, BrushMoveRepaintsTheWholeStrokeWhenZoomedIn)
+{
+    const ExpenseRecord record = storeReceipt();
+    ImageEditorDialog& dialog = open(record);
+    waitForPicture();
+    for (int step = 0; step < 3; ++step)
+        tapTool("zoomInTool");
+    ImageCanvas* canvas = dialog.canvas();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return canvas->displayRect() == ComputeDisplayRect({ 0, 0, canvas->width(), canvas->height() }, canvas->viewRect());
+        },
+        5000));
+    const EditorRect view = canvas->viewRect();
+    const double scale = static_cast<double>(canvas->displayRect().width()) / view.width();
+    const int halfBrush = static_cast<int>(kBrushWidth / 2 * scale);
+    ASSERT_GT(halfBrush - 3, 10);
+    const QPoint from = onDisplay(0.4, 0.5);
+    const int paints = canvas->picturePaints();
+    drag(from, from + QPoint(30, 0), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->picturePaints() > paints; }, 5000));
+
+    const QImage screen = dialog.screen()->grabWindow(dialog.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = screen.devicePixelRatio();
+    for (const int offset : { 0, halfBrush - 3, -(halfBrush - 3) }) {
+        const QPoint at = canvas->mapTo(&dialog, from + QPoint(15, offset)) * ratio;
+        EXPECT_TRUE(Near(screen.pixel(at), kBrushColour, 8)) << "offset " << offset;
     }
 }
 
