@@ -19,7 +19,6 @@ public:
 
     EditorTool tool() const { return m_tool; }
     void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
     QSize sizeHint() const override;
 
 protected:
@@ -43,7 +42,6 @@ public:
 
     void setSelectedTool(std::optional<EditorTool> tool);
     std::optional<EditorTool> selectedTool() const { return m_selected; }
-    EditorToolCell* cell(EditorTool tool) const { return m_cells[static_cast<std::size_t>(tool)]; }
 
 signals:
     void tapped(EditorTool tool);

@@ -189,10 +189,8 @@ void ImageCanvas::paintEvent(QPaintEvent* event)
     paintEdgeLines(painter);
     m_lastClient = client;
     m_lastView = view;
-    if (loaded) {
+    if (loaded)
         ++m_picturePaints;
-        emit picturePainted();
-    }
 }
 
 void ImageCanvas::mousePressEvent(QMouseEvent* event)

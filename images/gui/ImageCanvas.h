@@ -32,11 +32,9 @@ public:
 
     EditorRect viewRect() const;
     EditorRect displayRect() const { return m_display; }
-    // Paints that have drawn the loaded picture, for the first-paint measurement.
+    // Paints that have drawn the loaded picture: how a test or a measurement knows the
+    // picture is on the screen.
     int picturePaints() const { return m_picturePaints; }
-
-signals:
-    void picturePainted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -101,13 +101,10 @@ void ImageEditorDialog::startLoad()
 
 void ImageEditorDialog::loaded(HRESULT hr)
 {
-    if (!m_ended) {
-        if (FAILED(hr))
-            fail(hr);
-        else
-            m_canvas->pictureChanged();
-    }
-    emit loadFinished(hr);
+    if (FAILED(hr))
+        fail(hr);
+    else if (!m_ended)
+        m_canvas->pictureChanged();
 }
 
 void ImageEditorDialog::fail(HRESULT hr)

@@ -48,9 +48,6 @@ public:
     void cancel();
     void reject() override;
 
-signals:
-    void loadFinished(HRESULT hr);
-
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -7,6 +7,7 @@
 #include "images/gui/ImageCanvas.h"
 #include "platform/ResultText.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
@@ -123,7 +124,9 @@ TEST_F(ImageEditorDialogTest, ReceiptThatDoesNotDecodeEndsWithTheSystemText)
 {
     const ExpenseRecord record = storeReceipt(QByteArrayLiteral("not a picture at all"));
     const QByteArray before = fileBytes(record.id);
-    ImageEditorDialog& dialog = open(record);
+    // Held until the window is up, so that the failure meets an editor the user sees.
+    ImageEditorDialog& dialog = openHeld(record);
+    releaseLoad();
     waitForEnd();
 
     EXPECT_EQ(dialog.result(), ImageEditorDialog::kEndedResult);
@@ -163,6 +166,30 @@ TEST_F(ImageEditorDialogTest, ToolbarZoomsAndPans)
     tapTool("brushTool");
     EXPECT_EQ(dialog.toolbar()->selectedTool(), EditorTool::Brush5015);
     EXPECT_EQ(canvas->tool(), ImageCanvas::Tool::Brush);
+}
+
+// A screen reader finds the cells as buttons with their names, from the top down, and the
+// soft keys by their object names.
+TEST_F(ImageEditorDialogTest, ToolbarCellsAreNamedButtonsFromTheTop)
+{
+    const char* const names[] = { "Zoom in", "Zoom out", "Brush", "Clear", "Pan" };
+    ImageEditorDialog& dialog = open(storeReceipt());
+    QWidget* toolbar = dialog.findChild<QWidget*>(QStringLiteral("imageEditorToolbar"));
+    ASSERT_NE(toolbar, nullptr);
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(toolbar);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->childCount(), 5);
+    int top = -1;
+    for (int index = 0; index < 5; ++index) {
+        QAccessibleInterface* cell = bar->child(index);
+        EXPECT_EQ(cell->role(), QAccessible::Button) << index;
+        EXPECT_EQ(cell->text(QAccessible::Name), QString::fromLatin1(names[index]));
+        EXPECT_GT(cell->rect().top(), top) << names[index];
+        top = cell->rect().top();
+    }
+    EXPECT_NE(dialog.findChild<QWidget*>(QStringLiteral("submitKey")), nullptr);
+    EXPECT_NE(dialog.findChild<QWidget*>(QStringLiteral("cancelKey")), nullptr);
+    tapKey("cancelKey");
 }
 
 TEST_F(ImageEditorDialogTest, WheelAndKeysZoomOneStepEach)

@@ -33,10 +33,11 @@ TEST_F(RunImageEditorTest, TellsSaveRejectionAndFailureApart)
         QWidget parent;
         parent.resize(480, 800);
         QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<ImageEditorDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(dialog, nullptr);
+            // A receipt that does not decode ends the editor by itself, maybe before this runs.
             if (!c.key)
                 return;
+            auto* dialog = qobject_cast<ImageEditorDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
             ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isLoaded(); }, 5000));
             QTest::mouseClick(dialog->findChild<QPushButton*>(QString::fromLatin1(c.key)), Qt::LeftButton);
         });
