@@ -7,8 +7,11 @@
 #include "images/gui/ImageCanvas.h"
 #include "platform/ResultText.h"
 
+#include "tests/fixtures/ScratchMount.h"
+
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QNativeGestureEvent>
 #include <QPointingDevice>
 #include <QScreen>
@@ -117,6 +120,30 @@ TEST_F(ImageEditorDialogTest, SubmitBeforeThePictureLoadedFailsAndKeepsTheReceip
     EXPECT_EQ(m_prompt.shown()[1].title, QStringLiteral("Error"));
     releaseLoad();
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.isLoaded(); }, 5000));
+    EXPECT_EQ(fileBytes(record.id), before);
+}
+
+TEST_F(ImageEditorDialogTest, SaveOnAFullDiskShowsTheSystemTextAndKeepsTheReceipt)
+{
+    ASSERT_TRUE(QDir().mkpath(dataFolder()));
+    ScratchMount disk;
+    const std::string refused = disk.mount(dataFolder(), 256);
+    if (!refused.empty())
+        GTEST_SKIP() << refused;
+    const ExpenseRecord record = storeReceipt();
+    const QByteArray before = fileBytes(record.id);
+    ASSERT_TRUE(disk.fill());
+    ImageEditorDialog& dialog = open(record);
+    waitForPicture();
+    drag(onDisplay(0.2, 0.5), onDisplay(0.8, 0.5));
+    tapKey("submitKey");
+    waitForEnd();
+
+    EXPECT_EQ(dialog.result(), ImageEditorDialog::kEndedResult);
+    ASSERT_TRUE(FAILED(dialog.failure()));
+    ASSERT_EQ(m_prompt.shown().size(), 1);
+    EXPECT_EQ(m_prompt.shown()[0].text, ResultText(dialog.failure()));
+    EXPECT_EQ(m_prompt.shown()[0].title, QStringLiteral("Error"));
     EXPECT_EQ(fileBytes(record.id), before);
 }
 
@@ -334,12 +361,25 @@ TEST_F(ImageEditorDialogTest, BrushMoveRepaintsTheWholeStrokeWhenZoomedIn)
     drag(from, from + QPoint(30, 0), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas->picturePaints() > paints; }, 5000));
 
+    // The screen, as the paints of the move left it, against a fresh paint of the whole canvas,
+    // over the stroke's box widened by the brush's half width.
     const QImage screen = dialog.screen()->grabWindow(dialog.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = screen.devicePixelRatio();
-    for (const int offset : { 0, halfBrush - 3, -(halfBrush - 3) }) {
-        const QPoint at = canvas->mapTo(&dialog, from + QPoint(15, offset)) * ratio;
-        EXPECT_TRUE(Near(screen.pixel(at), kBrushColour, 8)) << "offset " << offset;
+    const QImage whole = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = whole.devicePixelRatio();
+    if (screen.size() != dialog.size() * ratio)
+        GTEST_SKIP() << "this platform's screen grab is not at the window's pixel ratio";
+    const QRect box = QRect(from, from + QPoint(30, 0)).adjusted(-halfBrush - 2, -halfBrush - 2, halfBrush + 2, halfBrush + 2);
+    int dark = 0;
+    int stale = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            const QRgb painted = whole.pixel((QPointF(x, y) * ratio).toPoint());
+            dark += Near(painted, kBrushColour, 8) ? 1 : 0;
+            stale += screen.pixel((QPointF(canvas->mapTo(&dialog, QPoint(x, y))) * ratio).toPoint()) != painted ? 1 : 0;
+        }
     }
+    EXPECT_GT(dark, 30 * halfBrush) << "the stroke is there";
+    EXPECT_EQ(stale, 0) << "pixels the move's repaint left out";
 }
 
 TEST_F(ImageEditorDialogTest, PlaceholderNamesTheLoadForAStoredReceiptOnly)
@@ -384,12 +424,14 @@ TEST_F(ImageEditorDialogTest, MarginsAndEdgeLinesFrameThePicture)
     waitForPicture();
     const EditorRect display = dialog.canvas()->displayRect();
     const QImage shown = dialog.canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // In the canvas's own coordinates, whatever the screen's pixel ratio.
+    auto at = [&](int x, int y) { return shown.pixel((QPointF(x, y) * shown.devicePixelRatio()).toPoint()); };
     const int x = display.left + display.width() / 2;
-    EXPECT_EQ(shown.pixel(x, display.top / 2), qRgb(96, 96, 96)) << "margin above";
-    EXPECT_EQ(shown.pixel(x, (display.bottom + shown.height()) / 2), qRgb(96, 96, 96)) << "margin below";
-    EXPECT_EQ(shown.pixel(x, display.top - 1), qRgb(0, 0, 0)) << "line above";
-    EXPECT_EQ(shown.pixel(x, display.bottom), qRgb(0, 0, 0)) << "line below";
-    EXPECT_TRUE(Near(shown.pixel(x, display.top + display.height() / 2), kPictureColour, 8)) << "the picture";
+    EXPECT_EQ(at(x, display.top / 2), qRgb(96, 96, 96)) << "margin above";
+    EXPECT_EQ(at(x, (display.bottom + dialog.canvas()->height()) / 2), qRgb(96, 96, 96)) << "margin below";
+    EXPECT_EQ(at(x, display.top - 1), qRgb(0, 0, 0)) << "line above";
+    EXPECT_EQ(at(x, display.bottom), qRgb(0, 0, 0)) << "line below";
+    EXPECT_TRUE(Near(at(x, display.top + display.height() / 2), kPictureColour, 8)) << "the picture";
 }
 
 } // namespace
