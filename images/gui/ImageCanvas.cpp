@@ -286,6 +286,10 @@ bool ImageCanvas::event(QEvent* event)
             return QWidget::event(event);
         factor = pinch->scaleFactor();
         finished = pinch->state() == Qt::GestureFinished || pinch->state() == Qt::GestureCanceled;
+        // The first finger's touch also arrives as a pointer drag: once two fingers pinch, it
+        // neither paints nor pans any further.
+        m_penDown = false;
+        m_dragging = false;
     } else if (event->type() == QEvent::NativeGesture
         && static_cast<QNativeGestureEvent*>(event)->gestureType() == Qt::ZoomNativeGesture) {
         // A touchpad pinch reports the change of scale since its previous event.
