@@ -1,24 +1,19 @@
 #include "images/gui/ImageEditor.h"
 
-#include <QDialog>
-#include <QHBoxLayout>
-#include <QPushButton>
+#include "images/gui/ImageEditorDialog.h"
 
 namespace fdx {
 
-HRESULT RunImageEditor(QWidget* parent, ImageEditorMode, const ExpenseRecord&, bool& accepted)
+HRESULT RunImageEditor(QWidget* parent, ImageEditorMode mode, const ExpenseRecord& record, bool& accepted)
 {
-    QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Image Editor"));
-    auto* layout = new QHBoxLayout(&dialog);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
-    auto* submit = new QPushButton(QStringLiteral("Submit"), &dialog);
-    layout->addWidget(cancel);
-    layout->addWidget(submit);
-    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
-    QObject::connect(submit, &QPushButton::clicked, &dialog, &QDialog::accept);
-    accepted = dialog.exec() == QDialog::Accepted;
-    return S_OK;
+    accepted = false;
+    ImageEditorDialog dialog(mode, record, parent);
+    if (dialog.exec() == ImageEditorDialog::kSavedResult) {
+        accepted = true;
+        return S_OK;
+    }
+    // Cancel and No at the orientation question end the editor as a rejection, not a failure.
+    return dialog.failure();
 }
 
 } // namespace fdx
