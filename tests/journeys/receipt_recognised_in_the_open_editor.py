@@ -79,7 +79,8 @@ try:
     a11y.tap("push button", "Submit")
     time.sleep(1)
     shot("recognition-list.png")
-    assert a11y.find("list item", "Cafe Rouge") is not None, "the list does not show the recognised vendor"
+    assert a11y.find("list item", f"Cafe Rouge, $12.50, {time.strftime('%m/%d/%Y', RECOGNISED)}") is not None, \
+        "the list does not show the recognised vendor"
     a11y.tap("push button", "Quit")
     program.wait(timeout=20)
 finally:
