@@ -1,9 +1,10 @@
 """A receipt picked from a file for a new expense, through the real window and pointer.
 
 The image source is set to a file, a new expense is opened, the receipt button is tapped,
-a picture is typed into the file dialog, the image editor's Submit keeps it, and the
-button then shows the receipt itself with the red "X" beside it. The stored record file
-is read back afterwards: it holds the picture.
+a picture is typed into the file dialog, a stroke is drawn across it with the pointer in the
+image editor, whose Submit keeps it, and the button then shows the receipt itself with the
+red "X" beside it. The stored record file is read back afterwards: it holds the picture,
+with the stroke burned into it where the picture was white.
 
     receipt_from_a_file.py BUILD_DIR SCREENSHOT_DIR TOOLS_DIR
 """
@@ -47,6 +48,19 @@ try:
     editor = a11y.wait_for("dialog", "Image Editor", timeout=10)
     submit = a11y.find("push button", "Submit", editor)
     assert submit is not None, "the image editor has no Submit"
+    time.sleep(1)  # the picture loads on a thread of its own
+    # The picture stands centred above the soft keys; a stroke across its middle crosses the
+    # white between the total and the blue box.
+    area = editor.queryComponent().getExtents(0)
+    bar = submit.queryComponent().getExtents(0)
+    cx, cy = area.x + area.width // 2, (area.y + bar.y) // 2
+    subprocess.run(["xdotool", "mousemove", str(cx - 60), str(cy), "mousedown", "1"], check=True)
+    for step in range(1, 13):
+        subprocess.run(["xdotool", "mousemove", str(cx - 60 + step * 10), str(cy)], check=True)
+        time.sleep(0.02)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    time.sleep(0.3)
+    shot("journey-receipt-editor-stroke.png")
     x, y = a11y.centre(submit)
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
@@ -69,5 +83,12 @@ with open(records[0], "rb") as f:
     stored = f.read()
 receipt = stored[872:]
 assert receipt[:2] == b"\xff\xd8", "the record file holds no picture after its header"
-print(f"stored receipt: {len(receipt)} bytes")
+stored_picture = os.path.join(os.path.expanduser("~"), "stored.jpg")
+with open(stored_picture, "wb") as f:
+    f.write(receipt)
+# The middle of the picture was white; the brush's grey is RGB(50, 50, 50).
+middle = subprocess.run(["convert", stored_picture, "-format", "%[fx:int(255*p{150,210}.r)]", "info:"],
+                        capture_output=True, text=True, check=True).stdout.strip()
+assert int(middle) < 110, f"the stroke is not in the stored picture (red {middle} at its middle)"
+print(f"stored receipt: {len(receipt)} bytes, its middle red {middle}")
 print("1 passed, 0 failed")
