@@ -15,6 +15,8 @@ FDX_PACKAGES=(
   qpdf poppler-utils unzip zip python3-openpyxl
   xvfb xdotool imagemagick dbus dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 matchbox-window-manager
   libhpdf-dev libxlsxwriter-dev libzip-dev zlib1g-dev
+  libtesseract-dev tesseract-ocr-eng libleptonica-dev binutils
+  fonts-dejavu-core fonts-liberation fonts-freefont-ttf
 )
 
 fdx_install_packages() {

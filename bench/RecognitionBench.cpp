@@ -1,0 +1,145 @@
+// Receipt recognition: the time to read one generated 1200 x 1600 photograph on one core, and
+// how many vendors, dates and totals come out right over a set of them, beside Tesseract
+// given the same photographs as they are.
+
+#include "sync/service/ReceiptReader.h"
+#include "sync/service/generator/ReceiptGenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+#include <sched.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+using namespace fdx;
+
+namespace {
+
+constexpr std::uint32_t kReceiptCount = 60;
+
+std::vector<GeneratedReceipt>& Receipts()
+{
+    static std::vector<GeneratedReceipt> receipts;
+    return receipts;
+}
+
+QString Normalised(const std::string& text)
+{
+    return QString::fromStdString(text).simplified().toCaseFolded();
+}
+
+struct Score {
+    int vendors = 0;
+    int dates = 0;
+    int totals = 0;
+    int tipReceipts = 0;
+    int tipTotals = 0;
+    double seconds = 0;
+};
+
+void Count(const ReceiptTruth& truth, const ReceiptFields& fields, Score& score)
+{
+    score.vendors += Normalised(fields.vendor) == truth.vendor.simplified().toCaseFolded() ? 1 : 0;
+    score.dates += fields.month == truth.month && fields.day == truth.day && fields.year == truth.year ? 1 : 0;
+    const bool total = QString::fromStdString(fields.total) == truth.total;
+    score.totals += total ? 1 : 0;
+    score.tipReceipts += truth.hasSuggestedTip ? 1 : 0;
+    score.tipTotals += truth.hasSuggestedTip && total ? 1 : 0;
+}
+
+template <typename Read>
+bool ScoreAll(ReceiptReader& reader, Read read, Score& score)
+{
+    for (const GeneratedReceipt& receipt : Receipts()) {
+        ReceiptFields fields;
+        const auto start = std::chrono::steady_clock::now();
+        const HRESULT hr = (reader.*read)(reinterpret_cast<const std::uint8_t*>(receipt.jpeg.constData()),
+            static_cast<std::size_t>(receipt.jpeg.size()), fields);
+        score.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (FAILED(hr))
+            return false;
+        Count(receipt.truth, fields, score);
+    }
+    return true;
+}
+
+void PrintScore(const char* name, const Score& score)
+{
+    const double count = static_cast<double>(Receipts().size());
+    std::printf("%-22s vendor %5.1f %%  date %5.1f %%  total %5.1f %%  (tip receipts %d/%d)  mean %.2f s\n", name,
+        100.0 * score.vendors / count, 100.0 * score.dates / count, 100.0 * score.totals / count, score.tipTotals,
+        score.tipReceipts, score.seconds / count);
+}
+
+void BM_ReadReceipt(benchmark::State& state)
+{
+    ReceiptReader reader;
+    if (FAILED(reader.open())) {
+        state.SkipWithError("no language data");
+        return;
+    }
+    std::size_t next = 0;
+    for (auto _ : state) {
+        const GeneratedReceipt& receipt = Receipts()[next++ % Receipts().size()];
+        ReceiptFields fields;
+        const HRESULT hr = reader.read(reinterpret_cast<const std::uint8_t*>(receipt.jpeg.constData()),
+            static_cast<std::size_t>(receipt.jpeg.size()), fields);
+        benchmark::DoNotOptimize(hr);
+    }
+}
+BENCHMARK(BM_ReadReceipt)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // One core: Tesseract's OpenMP threads limited to one, the process pinned to one CPU.
+    // OpenMP reads its limit when it is loaded, before main, so the program starts itself
+    // again with the limit set; pinned threads that it does not limit would spin on one CPU.
+    if (!std::getenv("OMP_THREAD_LIMIT")) {
+        setenv("OMP_THREAD_LIMIT", "1", 1);
+        execv("/proc/self/exe", argv);
+        std::perror("restarting with OMP_THREAD_LIMIT=1");
+        return 1;
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(0, &one);
+    if (sched_setaffinity(0, sizeof one, &one) != 0)
+        std::fprintf(stderr, "could not pin to one CPU; figures are for the whole machine\n");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+
+    const std::uint32_t count
+        = argc > 1 && std::atoi(argv[argc - 1]) > 0 ? static_cast<std::uint32_t>(std::atoi(argv[argc - 1])) : kReceiptCount;
+    for (std::uint32_t seed = 1; seed <= count; ++seed) {
+        GeneratedReceipt receipt;
+        if (FAILED(GenerateReceipt(seed, receipt))) {
+            std::fprintf(stderr, "could not generate receipt %u\n", seed);
+            return 1;
+        }
+        Receipts().push_back(std::move(receipt));
+    }
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+
+    ReceiptReader reader;
+    Score ours;
+    Score plain;
+    if (!ScoreAll(reader, &ReceiptReader::read, ours) || !ScoreAll(reader, &ReceiptReader::readPlain, plain)) {
+        std::fprintf(stderr, "a receipt could not be read\n");
+        return 1;
+    }
+    std::printf("\nField accuracy over %zu generated receipts:\n", Receipts().size());
+    PrintScore("prepared (ours)", ours);
+    PrintScore("plain Tesseract", plain);
+    return 0;
+}
