@@ -19,6 +19,7 @@ int RunBackup(const QStringList& words);
 int RunRestore(const QStringList& words);
 int RunSettings(const QStringList& words);
 int RunRate(const QStringList& words);
+int RunRecognize(const QStringList& words);
 
 // Prints the usage of one command, or of the whole tool for an empty name, to the stream.
 void PrintUsage(const QString& command, bool toStandardError);

@@ -49,6 +49,11 @@ constexpr Usage kUsages[] = {
         "fendrix-cli rate set FROM TO RATE\n"
         "fendrix-cli rate get FROM TO\n"
         "  Stores or shows how many units of TO one unit of FROM is worth.\n" },
+    { "recognize",
+        "fendrix-cli recognize RECEIPT.jpg\n"
+        "  Reads vendor, date and total from a photograph of a receipt, offline, as the recognition\n"
+        "  service does, and prints the tagged result it would send, one tag a line; a field it\n"
+        "  cannot read is left out.\n" },
 };
 
 } // namespace

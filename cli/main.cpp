@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     { "restore", RunRestore },
     { "settings", RunSettings },
     { "rate", RunRate },
+    { "recognize", RunRecognize },
 };
 
 } // namespace
