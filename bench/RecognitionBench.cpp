@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 using namespace fdx;
@@ -35,6 +36,7 @@ QString Normalised(const std::string& text)
 }
 
 struct Score {
+    std::vector<std::string> misses;
     int vendors = 0;
     int dates = 0;
     int totals = 0;
@@ -43,28 +45,38 @@ struct Score {
     double seconds = 0;
 };
 
-void Count(const ReceiptTruth& truth, const ReceiptFields& fields, Score& score)
+void Count(std::size_t index, const ReceiptTruth& truth, const ReceiptFields& fields, Score& score)
 {
-    score.vendors += Normalised(fields.vendor) == truth.vendor.simplified().toCaseFolded() ? 1 : 0;
-    score.dates += fields.month == truth.month && fields.day == truth.day && fields.year == truth.year ? 1 : 0;
+    const bool vendor = Normalised(fields.vendor) == truth.vendor.simplified().toCaseFolded();
+    const bool date = fields.month == truth.month && fields.day == truth.day && fields.year == truth.year;
     const bool total = QString::fromStdString(fields.total) == truth.total;
+    if (!vendor || !date || !total) {
+        char line[300];
+        std::snprintf(line, sizeof line, "receipt %zu: read \"%s\" %d/%d/%d \"%s\", printed \"%s\" %d/%d/%d \"%s\"", index + 1,
+            fields.vendor.c_str(), fields.month, fields.day, fields.year, fields.total.c_str(), qPrintable(truth.vendor),
+            truth.month, truth.day, truth.year, qPrintable(truth.total));
+        score.misses.push_back(line);
+    }
+    score.vendors += vendor ? 1 : 0;
+    score.dates += date ? 1 : 0;
     score.totals += total ? 1 : 0;
     score.tipReceipts += truth.hasSuggestedTip ? 1 : 0;
     score.tipTotals += truth.hasSuggestedTip && total ? 1 : 0;
 }
 
 template <typename Read>
-bool ScoreAll(ReceiptReader& reader, Read read, Score& score)
+bool ScoreAll(Read read, Score& score)
 {
-    for (const GeneratedReceipt& receipt : Receipts()) {
+    for (std::size_t i = 0; i < Receipts().size(); ++i) {
+        const GeneratedReceipt& receipt = Receipts()[i];
         ReceiptFields fields;
         const auto start = std::chrono::steady_clock::now();
-        const HRESULT hr = (reader.*read)(reinterpret_cast<const std::uint8_t*>(receipt.jpeg.constData()),
+        const HRESULT hr = read(reinterpret_cast<const std::uint8_t*>(receipt.jpeg.constData()),
             static_cast<std::size_t>(receipt.jpeg.size()), fields);
         score.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (FAILED(hr))
             return false;
-        Count(receipt.truth, fields, score);
+        Count(i, receipt.truth, fields, score);
     }
     return true;
 }
@@ -134,12 +146,26 @@ int main(int argc, char** argv)
     ReceiptReader reader;
     Score ours;
     Score plain;
-    if (!ScoreAll(reader, &ReceiptReader::read, ours) || !ScoreAll(reader, &ReceiptReader::readPlain, plain)) {
+    Score plainBlock;
+    const auto plainWith = [&reader](ReceiptReader::PlainLayout layout) {
+        return [&reader, layout](const std::uint8_t* bytes, std::size_t length, ReceiptFields& fields) {
+            return reader.readPlain(bytes, length, layout, fields);
+        };
+    };
+    if (!ScoreAll([&reader](const std::uint8_t* bytes, std::size_t length,
+                      ReceiptFields& fields) { return reader.read(bytes, length, fields); },
+            ours)
+        || !ScoreAll(plainWith(ReceiptReader::PlainLayout::Automatic), plain)
+        || !ScoreAll(plainWith(ReceiptReader::PlainLayout::SingleBlock), plainBlock)) {
         std::fprintf(stderr, "a receipt could not be read\n");
         return 1;
     }
     std::printf("\nField accuracy over %zu generated receipts:\n", Receipts().size());
     PrintScore("prepared (ours)", ours);
     PrintScore("plain Tesseract", plain);
+    PrintScore("plain, single block", plainBlock);
+    std::printf("\nWhat the prepared reading missed:\n");
+    for (const std::string& miss : ours.misses)
+        std::printf("  %s\n", miss.c_str());
     return 0;
 }

@@ -125,15 +125,15 @@ HRESULT ReceiptReader::read(const std::uint8_t* bytes, std::size_t length, Recei
     return S_OK;
 }
 
-HRESULT ReceiptReader::readPlain(const std::uint8_t* bytes, std::size_t length, ReceiptFields& fields)
+HRESULT ReceiptReader::readPlain(const std::uint8_t* bytes, std::size_t length, PlainLayout layout, ReceiptFields& fields)
 {
     if (const HRESULT hr = open(); FAILED(hr))
         return hr;
     const PixPtr grey = DecodeGrey(bytes, length);
     if (!grey)
         return E_NOT_A_PICTURE;
-    // As Tesseract reads a page unless told otherwise.
-    m_api->SetPageSegMode(tesseract::PSM_AUTO);
+    if (layout == PlainLayout::Automatic)
+        m_api->SetPageSegMode(tesseract::PSM_AUTO);
     std::vector<std::string> lines;
     const HRESULT hr = ReadText(*m_api, grey.get(), lines);
     m_api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);

@@ -34,9 +34,13 @@ public:
     // text succeeds with empty fields; bytes that are no picture fail with E_NOT_A_PICTURE.
     [[nodiscard]] HRESULT read(const std::uint8_t* bytes, std::size_t length, ReceiptFields& fields);
 
+    // How plain Tesseract is told to lay out the page.
+    enum class PlainLayout { Automatic, SingleBlock };
+
     // Tesseract on the picture as it came, with the same field rules: what the preparation
-    // is measured against.
-    [[nodiscard]] HRESULT readPlain(const std::uint8_t* bytes, std::size_t length, ReceiptFields& fields);
+    // is measured against. Automatic is Tesseract's own default; SingleBlock is the page
+    // mode this reader uses, without the preparation.
+    [[nodiscard]] HRESULT readPlain(const std::uint8_t* bytes, std::size_t length, PlainLayout layout, ReceiptFields& fields);
 
 private:
     std::unique_ptr<tesseract::TessBaseAPI> m_api;

@@ -35,6 +35,7 @@ struct FakeProgram {
     std::map<std::string, FdxExpenseRecord> records;
     std::map<std::string, std::vector<std::string>> results;
     std::map<std::string, int> failuresToGive;
+    int finds = 0;
 };
 
 FakeProgram& Program()
@@ -53,6 +54,7 @@ std::string Key(const void* id)
 FdxResult FindRecordById(const FdxExpenseId* id, FdxExpenseRecord** record)
 {
     const std::lock_guard hold(Program().lock);
+    ++Program().finds;
     const auto found = Program().records.find(Key(id));
     if (found == Program().records.end())
         return FDX_E_FAIL;
@@ -149,6 +151,30 @@ void* OpenService()
     return dlopen(FDX_SERVICE_PATH, RTLD_NOW | RTLD_LOCAL);
 }
 
+// As the program does: the loop started on a thread of its own, never joined.
+bool StartService()
+{
+    void* service = OpenService();
+    if (!service)
+        return false;
+    const auto syncLoop = reinterpret_cast<FdxSyncLoop>(dlsym(service, "SyncLoop"));
+    if (!syncLoop)
+        return false;
+    static FdxSyncContext context {};
+    context.findRecordById = FindRecordById;
+    context.applyRecognitionResult = ApplyRecognitionResult;
+    context.recordAtIndex = RecordAtIndex;
+    context.appendRecordCopy = AppendRecordCopy;
+    std::thread(syncLoop, &context).detach();
+    return true;
+}
+
+int Finds()
+{
+    const std::lock_guard hold(Program().lock);
+    return Program().finds;
+}
+
 TEST(RecognitionServiceTest, ExportsOnlyItsEntryPointAndVersion)
 {
     QProcess nm;
@@ -203,17 +229,7 @@ TEST(RecognitionServiceTest, FlaggedExpensesGetAResultAndLoseTheirFlag)
         Program().failuresToGive[GuidToRegistryForm(noReceipt.id).toStdString()] = 1;
     }
 
-    void* service = OpenService();
-    ASSERT_NE(service, nullptr) << dlerror();
-    const auto syncLoop = reinterpret_cast<FdxSyncLoop>(dlsym(service, "SyncLoop"));
-    ASSERT_NE(syncLoop, nullptr);
-    static FdxSyncContext context {};
-    context.findRecordById = FindRecordById;
-    context.applyRecognitionResult = ApplyRecognitionResult;
-    context.recordAtIndex = RecordAtIndex;
-    context.appendRecordCopy = AppendRecordCopy;
-    // As the program does: started, never joined; the process ends around it.
-    std::thread(syncLoop, &context).detach();
+    ASSERT_TRUE(StartService()) << dlerror();
 
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while ((Flagged(fromReceipt.id) || Flagged(fromBlank.id) || Flagged(noReceipt.id) || Flagged(alreadyApplied.id))
@@ -236,6 +252,36 @@ TEST(RecognitionServiceTest, FlaggedExpensesGetAResultAndLoseTheirFlag)
     EXPECT_TRUE(ResultsFor(alreadyApplied.id).empty());
     EXPECT_TRUE(Flagged(notHeld.id));
     EXPECT_TRUE(ResultsFor(notHeld.id).empty());
+}
+
+// The program's process ends with the service's thread wherever it happens to be; the end
+// must be a clean one: asleep between rounds, and in the middle of reading a receipt.
+void ExitWhileTheServiceWorks(bool whileReading)
+{
+    test::EnsureFontApplication();
+    UseScratchFolders();
+    GeneratedReceipt receipt;
+    if (FAILED(GenerateReceipt(2, receipt)))
+        std::exit(2);
+    Offer(Expense(9, QStringLiteral("[T.B.D.]"), 0, 0, true), receipt.jpeg);
+    if (!StartService())
+        std::exit(3);
+    if (whileReading) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (Finds() == 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    } else {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    }
+    std::exit(0);
+}
+
+TEST(RecognitionServiceDeathTest, TheProcessEndsCleanlyWhateverTheServiceIsDoing)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(ExitWhileTheServiceWorks(false), ::testing::ExitedWithCode(0), "") << "asleep";
+    EXPECT_EXIT(ExitWhileTheServiceWorks(true), ::testing::ExitedWithCode(0), "") << "reading a receipt";
 }
 
 } // namespace
