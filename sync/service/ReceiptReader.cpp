@@ -50,28 +50,40 @@ HRESULT ReadText(tesseract::TessBaseAPI& api, Pix* picture, std::vector<std::str
     return S_OK;
 }
 
-ReceiptFields FieldsOf(const std::vector<std::string>& lines)
-{
+// The fields of one pass over the picture, and what its total rests on.
+struct Reading {
     ReceiptFields fields;
+    TotalEvidence totalEvidence = TotalEvidence::None;
+
+    bool complete() const { return !fields.vendor.empty() && fields.hasDate() && totalEvidence == TotalEvidence::Confirmed; }
+};
+
+Reading ReadingOf(const std::vector<std::string>& lines)
+{
+    Reading reading;
+    ReceiptFields& fields = reading.fields;
     fields.vendor = FindVendor(lines);
     if (!FindDate(lines, fields.month, fields.day, fields.year))
         fields.month = fields.day = fields.year = 0;
-    fields.total = FindTotal(lines);
-    return fields;
+    fields.total = FindTotal(lines, &reading.totalEvidence);
+    return reading;
 }
 
-// Fields the first pass missed, taken from the second.
-void FillMissing(ReceiptFields& fields, const ReceiptFields& more)
+// Fields an earlier pass missed, taken from a later one; a total resting on more wins.
+void Merge(Reading& reading, const Reading& more)
 {
+    ReceiptFields& fields = reading.fields;
     if (fields.vendor.empty())
-        fields.vendor = more.vendor;
+        fields.vendor = more.fields.vendor;
     if (!fields.hasDate()) {
-        fields.month = more.month;
-        fields.day = more.day;
-        fields.year = more.year;
+        fields.month = more.fields.month;
+        fields.day = more.fields.day;
+        fields.year = more.fields.year;
     }
-    if (fields.total.empty())
-        fields.total = more.total;
+    if (more.totalEvidence > reading.totalEvidence) {
+        fields.total = more.fields.total;
+        reading.totalEvidence = more.totalEvidence;
+    }
 }
 
 } // namespace
@@ -92,6 +104,8 @@ HRESULT ReceiptReader::open()
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0)
         return E_FAIL;
+    // Tesseract's remarks on a page ("guessing pitch") would land on the program's stderr.
+    api->SetVariable("debug_file", "/dev/null");
     // One column of lines of different sizes: names on the left, amounts on the right of
     // the same line, which a search for text blocks would tear apart.
     api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
@@ -112,16 +126,19 @@ HRESULT ReceiptReader::read(const std::uint8_t* bytes, std::size_t length, Recei
     std::vector<std::string> lines;
     if (const HRESULT hr = ReadText(*m_api, prepared.get(), lines); FAILED(hr))
         return hr;
-    fields = FieldsOf(lines);
-    if (!fields.vendor.empty() && fields.hasDate() && !fields.total.empty())
-        return S_OK;
+    Reading reading = ReadingOf(lines);
 
-    const PixPtr cleaned = CleanUpContrast(prepared.get());
-    if (!cleaned)
-        return E_FAIL;
-    if (const HRESULT hr = ReadText(*m_api, cleaned.get(), lines); FAILED(hr))
-        return hr;
-    FillMissing(fields, FieldsOf(lines));
+    // Passes that cost time only where the first left something out or unconfirmed: the
+    // contrast cleaned up, then the picture as it came, where the preparation misjudged it.
+    const PixPtr cleaned = reading.complete() ? nullptr : CleanUpContrast(prepared.get());
+    for (Pix* picture : { cleaned.get(), grey.get() }) {
+        if (reading.complete() || !picture)
+            continue;
+        if (const HRESULT hr = ReadText(*m_api, picture, lines); FAILED(hr))
+            return hr;
+        Merge(reading, ReadingOf(lines));
+    }
+    fields = reading.fields;
     return S_OK;
 }
 
@@ -139,7 +156,7 @@ HRESULT ReceiptReader::readPlain(const std::uint8_t* bytes, std::size_t length, 
     m_api->SetPageSegMode(tesseract::PSM_SINGLE_BLOCK);
     if (FAILED(hr))
         return hr;
-    fields = FieldsOf(lines);
+    fields = ReadingOf(lines).fields;
     return S_OK;
 }
 

@@ -20,8 +20,12 @@ bool FindDate(const std::vector<std::string>& lines, int& month, int& day, int& 
 // their abbreviations above a card payment; tip, cash and change lines never count), where
 // they stand (below the subtotal), and whether they are the subtotal plus the tax; the
 // subtotal plus the tax when no line names a total, the largest amount as the last resort.
-// As "27.73".
-std::string FindTotal(const std::vector<std::string>& lines);
+// What a total found rests on, weakest first.
+enum class TotalEvidence { None, LargestAmount, SubtotalPlusTax, Keyword, Confirmed };
+
+// As "27.73"; `evidence`, when given, tells what it rests on: Confirmed is a keyword line
+// that equals the subtotal plus the tax.
+std::string FindTotal(const std::vector<std::string>& lines, TotalEvidence* evidence = nullptr);
 
 // The text split into lines, each trimmed, with runs of blanks made one; empty lines dropped.
 std::vector<std::string> SplitReceiptLines(const std::string& text);

@@ -118,8 +118,10 @@ std::string MoneyText(long cents)
 
 } // namespace
 
-std::string FindTotal(const std::vector<std::string>& lines)
+std::string FindTotal(const std::vector<std::string>& lines, TotalEvidence* evidence)
 {
+    TotalEvidence ignored = TotalEvidence::None;
+    TotalEvidence& basis = evidence ? *evidence : ignored;
     std::vector<Amount> amounts;
     std::optional<Amount> subtotal;
     std::optional<Amount> tax;
@@ -153,13 +155,22 @@ std::string FindTotal(const std::vector<std::string>& lines)
             bestScore = score;
         }
     }
-    if (best)
+    if (best) {
+        basis = sum && best->cents == *sum ? TotalEvidence::Confirmed : TotalEvidence::Keyword;
         return MoneyText(best->cents);
-    if (sum)
+    }
+    if (sum) {
+        basis = TotalEvidence::SubtotalPlusTax;
         return MoneyText(*sum);
+    }
     const auto largest
         = std::max_element(amounts.begin(), amounts.end(), [](const Amount& a, const Amount& b) { return a.cents < b.cents; });
-    return largest == amounts.end() ? std::string() : MoneyText(largest->cents);
+    if (largest == amounts.end()) {
+        basis = TotalEvidence::None;
+        return {};
+    }
+    basis = TotalEvidence::LargestAmount;
+    return MoneyText(largest->cents);
 }
 
 } // namespace fdx

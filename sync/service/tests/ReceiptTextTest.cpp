@@ -52,30 +52,40 @@ struct TotalCase {
     const char* name;
     Lines lines;
     const char* total;
+    TotalEvidence evidence;
 };
 
+// What the total rests on decides which of several passes over a picture supplies it.
 TEST(ReceiptTextTest, TotalsRankedByTheirWordsAndPlace)
 {
     const TotalCase cases[] = {
-        { "the total line", { "Coffee 3.50", "Subtotal 10.00", "Tax 0.80", "TOTAL 10.80" }, "10.80" },
+        { "the total line", { "Coffee 3.50", "Subtotal 10.00", "Tax 0.80", "TOTAL 10.80" }, "10.80", TotalEvidence::Confirmed },
         { "a suggested tip above the total never counts",
-            { "Subtotal 20.00", "Tax 1.60", "Total 21.60", "Suggested tip 20%: 4.00 25.60" }, "21.60" },
-        { "cash tendered and change never count", { "Subtotal 9.00", "TOTAL 9.72", "CASH 20.00", "CHANGE 10.28" }, "9.72" },
-        { "amount due above the card line", { "AMOUNT DUE 31.07", "VISA ****1234 31.07" }, "31.07" },
-        { "balance due beside a plain balance", { "Previous balance 5.00", "BALANCE DUE 12.00" }, "12.00" },
-        { "abbreviations", { "Sub 4.00", "Tax 0.30", "TTL 4.30" }, "4.30" },
-        { "a misread letter in the keyword", { "Subtotal 8.00", "TOTAI 8.64" }, "8.64" },
+            { "Subtotal 20.00", "Tax 1.60", "Total 21.60", "Suggested tip 20%: 4.00 25.60" }, "21.60", TotalEvidence::Confirmed },
+        { "cash tendered and change never count", { "Subtotal 9.00", "TOTAL 9.72", "CASH 20.00", "CHANGE 10.28" }, "9.72",
+            TotalEvidence::Keyword },
+        { "amount due above the card line", { "AMOUNT DUE 31.07", "VISA ****1234 31.07" }, "31.07", TotalEvidence::Keyword },
+        { "balance due beside a plain balance", { "Previous balance 5.00", "BALANCE DUE 12.00" }, "12.00",
+            TotalEvidence::Keyword },
+        { "abbreviations", { "Sub 4.00", "Tax 0.30", "TTL 4.30" }, "4.30", TotalEvidence::Confirmed },
+        { "a misread letter in the keyword", { "Subtotal 8.00", "TOTAI 8.64" }, "8.64", TotalEvidence::Keyword },
         { "a total word above the subtotal is an item, not the total",
-            { "Total Gym Pass 50.00", "Subtotal 60.00", "Tax 4.80", "Balance 64.80" }, "64.80" },
-        { "the subtotal plus the tax without a total word", { "Subtotal 10.00", "Tax 0.75", "10.75" }, "10.75" },
-        { "the sum when the total line was not read", { "Subtotal 10.00", "Tax 0.75", "T@t#l" }, "10.75" },
-        { "the largest amount as the last resort", { "Coffee 3.50", "Bagel 2.25", "8.99" }, "8.99" },
-        { "a comma for the point", { "TOTAL 12,34" }, "12.34" },
-        { "rates and dates are no amounts", { "Tax 8.25%", "15.03.2009", "Total 3.10" }, "3.10" },
-        { "no amount at all", { "THANK YOU" }, "" },
+            { "Total Gym Pass 50.00", "Subtotal 60.00", "Tax 4.80", "Balance 64.80" }, "64.80", TotalEvidence::Confirmed },
+        { "the subtotal plus the tax without a total word", { "Subtotal 10.00", "Tax 0.75", "10.75" }, "10.75",
+            TotalEvidence::SubtotalPlusTax },
+        { "the sum when the total line was not read", { "Subtotal 10.00", "Tax 0.75", "T@t#l" }, "10.75",
+            TotalEvidence::SubtotalPlusTax },
+        { "the largest amount as the last resort", { "Coffee 3.50", "Bagel 2.25", "8.99" }, "8.99",
+            TotalEvidence::LargestAmount },
+        { "a comma for the point", { "TOTAL 12,34" }, "12.34", TotalEvidence::Keyword },
+        { "rates and dates are no amounts", { "Tax 8.25%", "15.03.2009", "Total 3.10" }, "3.10", TotalEvidence::Keyword },
+        { "no amount at all", { "THANK YOU" }, "", TotalEvidence::None },
     };
-    for (const TotalCase& c : cases)
-        EXPECT_EQ(FindTotal(c.lines), c.total) << c.name;
+    for (const TotalCase& c : cases) {
+        TotalEvidence evidence = TotalEvidence::None;
+        EXPECT_EQ(FindTotal(c.lines, &evidence), c.total) << c.name;
+        EXPECT_EQ(evidence, c.evidence) << c.name;
+    }
 }
 
 struct VendorCase {
