@@ -12,6 +12,7 @@
 #include <sched.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -22,7 +23,7 @@ using namespace fdx;
 
 namespace {
 
-constexpr std::uint32_t kReceiptCount = 60;
+constexpr std::uint32_t kReceiptCount = 100;
 
 std::vector<GeneratedReceipt>& Receipts()
 {
@@ -43,6 +44,7 @@ struct Score {
     int tipReceipts = 0;
     int tipTotals = 0;
     double seconds = 0;
+    double slowest = 0;
 };
 
 void Count(std::size_t index, const ReceiptTruth& truth, const ReceiptFields& fields, Score& score)
@@ -73,7 +75,9 @@ bool ScoreAll(Read read, Score& score)
         const auto start = std::chrono::steady_clock::now();
         const HRESULT hr = read(reinterpret_cast<const std::uint8_t*>(receipt.jpeg.constData()),
             static_cast<std::size_t>(receipt.jpeg.size()), fields);
-        score.seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        score.seconds += seconds;
+        score.slowest = std::max(score.slowest, seconds);
         if (FAILED(hr))
             return false;
         Count(i, receipt.truth, fields, score);
@@ -84,9 +88,9 @@ bool ScoreAll(Read read, Score& score)
 void PrintScore(const char* name, const Score& score)
 {
     const double count = static_cast<double>(Receipts().size());
-    std::printf("%-22s vendor %5.1f %%  date %5.1f %%  total %5.1f %%  (tip receipts %d/%d)  mean %.2f s\n", name,
+    std::printf("%-22s vendor %5.1f %%  date %5.1f %%  total %5.1f %%  (tip receipts %d/%d)  mean %.2f s, slowest %.2f s\n", name,
         100.0 * score.vendors / count, 100.0 * score.dates / count, 100.0 * score.totals / count, score.tipTotals,
-        score.tipReceipts, score.seconds / count);
+        score.tipReceipts, score.seconds / count, score.slowest);
 }
 
 void BM_ReadReceipt(benchmark::State& state)

@@ -83,21 +83,31 @@ bool ReadForm(const DateForm& form, const std::smatch& match, int& month, int& d
     const auto number = [&match](std::size_t i) { return std::stoi(match[i].str()); };
     switch (form.order) {
     case DateForm::YearMonthDay:
-        year = number(1), month = number(2), day = number(3);
+        year = number(1);
+        month = number(2);
+        day = number(3);
         break;
     case DateForm::MonthDayYear:
-        month = number(1), day = number(2), year = FullYear(number(3));
+        month = number(1);
+        day = number(2);
+        year = FullYear(number(3));
         if (month > 12 && day <= 12)
             std::swap(month, day);
         break;
     case DateForm::DayMonthYear:
-        day = number(1), month = number(2), year = FullYear(number(3));
+        day = number(1);
+        month = number(2);
+        year = FullYear(number(3));
         break;
     case DateForm::NameDayYear:
-        month = MonthFromName(match[1].str()), day = number(2), year = number(3);
+        month = MonthFromName(match[1].str());
+        day = number(2);
+        year = number(3);
         break;
     case DateForm::DayNameYear:
-        day = number(1), month = MonthFromName(match[2].str()), year = number(3);
+        day = number(1);
+        month = MonthFromName(match[2].str());
+        year = number(3);
         break;
     }
     return Plausible(month, day, year);
@@ -111,9 +121,13 @@ bool FindDate(const std::vector<std::string>& lines, int& month, int& day, int& 
         const std::string repaired = DigitsRepaired(line);
         for (const DateForm& form : DateForms()) {
             for (std::sregex_iterator it(repaired.begin(), repaired.end(), form.pattern), end; it != end; ++it) {
-                int m = 0, d = 0, y = 0;
+                int m = 0;
+                int d = 0;
+                int y = 0;
                 if (ReadForm(form, *it, m, d, y)) {
-                    month = m, day = d, year = y;
+                    month = m;
+                    day = d;
+                    year = y;
                     return true;
                 }
             }

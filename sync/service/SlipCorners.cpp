@@ -99,9 +99,10 @@ bool FindSlipCorners(Pix* grey, std::array<SlipPoint, 4>& corners)
 
     // The corners are the region's extreme points along the two diagonals, which holds for
     // any turn well below 45 degrees.
-    constexpr l_int32 kLow = std::numeric_limits<l_int32>::min();
-    constexpr l_int32 kHigh = std::numeric_limits<l_int32>::max();
-    l_int32 sumLow = kHigh, sumHigh = kLow, differenceLow = kHigh, differenceHigh = kLow;
+    // Each corner is the point that maximises its measure: top left -(x + y), top right
+    // x - y, bottom right x + y, bottom left -(x - y).
+    constexpr l_int32 kLowest = std::numeric_limits<l_int32>::min();
+    std::array<l_int32, 4> best = { kLowest, kLowest, kLowest, kLowest };
     std::array<SlipPoint, 4> found;
     const l_int32 width = pixGetWidth(region.get());
     const l_int32 height = pixGetHeight(region.get());
@@ -112,15 +113,13 @@ bool FindSlipCorners(Pix* grey, std::array<SlipPoint, 4>& corners)
         for (l_int32 x = 0; x < width; ++x) {
             if (!GET_DATA_BIT(line, x))
                 continue;
-            const SlipPoint point { static_cast<float>(x + left), static_cast<float>(y + top) };
-            if (x + y < sumLow)
-                sumLow = x + y, found[0] = point;
-            if (x - y > differenceHigh)
-                differenceHigh = x - y, found[1] = point;
-            if (x + y > sumHigh)
-                sumHigh = x + y, found[2] = point;
-            if (x - y < differenceLow)
-                differenceLow = x - y, found[3] = point;
+            const std::array<l_int32, 4> measures = { -(x + y), x - y, x + y, y - x };
+            for (std::size_t corner = 0; corner < measures.size(); ++corner) {
+                if (measures[corner] > best[corner]) {
+                    best[corner] = measures[corner];
+                    found[corner] = { static_cast<float>(x + left), static_cast<float>(y + top) };
+                }
+            }
         }
     }
     // A slip is a quadrilateral: a region that fills much less of the one its corners span
