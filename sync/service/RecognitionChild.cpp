@@ -3,12 +3,14 @@
 #include "sync/service/ReceiptReader.h"
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <sstream>
 #include <string>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +18,9 @@
 namespace fdx {
 
 namespace {
+
+// A reading takes a second or so; three passes over a hard picture a few.
+constexpr std::chrono::seconds kMostReadingTime { 60 };
 
 // The fields on three lines: vendor; month, day and year; total.
 std::string Serialised(const ReceiptFields& fields)
@@ -48,6 +53,32 @@ bool WriteAll(int fd, const std::string& text)
         written += static_cast<std::size_t>(n);
     }
     return true;
+}
+
+// Everything the child writes, until it closes its end; false when that takes longer than
+// any reading does. A child can hang where a fork copied a lock another thread of the
+// program held at that moment; it is then given up, and the expense gets its current values.
+bool ReadUntilClosed(int input, std::string& text)
+{
+    const auto deadline = std::chrono::steady_clock::now() + kMostReadingTime;
+    char buffer[512];
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        pollfd waiting { input, POLLIN, 0 };
+        const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            return false;
+        const ssize_t n = read(input, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0;
+        text.append(buffer, static_cast<std::size_t>(n));
+    }
 }
 
 [[noreturn]] void RunChild(int output, pid_t parent, const std::uint8_t* bytes, std::size_t length)
@@ -85,19 +116,13 @@ HRESULT RecogniseInChildProcess(const std::uint8_t* bytes, std::size_t length, R
     }
     close(pipeEnds[1]);
     std::string text;
-    char buffer[512];
-    for (;;) {
-        const ssize_t n = read(pipeEnds[0], buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
+    const bool finished = ReadUntilClosed(pipeEnds[0], text);
     close(pipeEnds[0]);
+    if (!finished)
+        kill(child, SIGKILL);
     int status = 0;
     while (waitpid(child, &status, 0) < 0 && errno == EINTR) { }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    if (!finished || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return E_FAIL;
     fields = {};
     return Deserialised(text, fields) ? S_OK : E_FAIL;
