@@ -10,6 +10,8 @@
 
 #include <QLoggingCategory>
 
+#include <pthread.h>
+
 #include <chrono>
 #include <cstring>
 #include <thread>
@@ -32,6 +34,17 @@ FdxExpenseId ToServiceId(const Guid& id)
 }
 
 } // namespace
+
+// The record is the program's: copied at once, under the sync lock the program offers for it.
+FdxExpenseRecord RecognitionService::copyOf(const FdxExpenseRecord& live) const
+{
+    auto* lock = static_cast<pthread_mutex_t*>(m_context.syncLock);
+    const bool locked = lock && pthread_mutex_lock(lock) == 0;
+    const FdxExpenseRecord copy = live;
+    if (locked)
+        pthread_mutex_unlock(lock);
+    return copy;
+}
 
 void RecognitionService::run()
 {
@@ -64,7 +77,7 @@ void RecognitionService::handle(const Guid& id)
     // Not in the collection (gone, or the program closing): the flag stays for a later round.
     if (m_context.findRecordById(&serviceId, &live) < 0 || !live)
         return;
-    const FdxExpenseRecord current = *live;
+    const FdxExpenseRecord current = copyOf(*live);
 
     std::string key;
     MallocBlock receipt;

@@ -24,6 +24,7 @@ public:
     void poll();
 
 private:
+    FdxExpenseRecord copyOf(const FdxExpenseRecord& live) const;
     void handle(const Guid& id);
     [[nodiscard]] bool apply(const Guid& id, const std::string& result);
 
