@@ -204,7 +204,8 @@ TEST(RecognitionServiceTest, ExportsOnlyItsEntryPointAndVersion)
 
 // Flags in, results out, flags deleted: a readable receipt, a blank one, an expense without a
 // receipt whose first result the program cannot apply, a flag left over from a result
-// already applied, and a flag for an expense the program does not hold.
+// already applied, a flag for an expense the program does not hold, and a value under "Sync"
+// that names no expense.
 TEST(RecognitionServiceTest, FlaggedExpensesGetAResultAndLoseTheirFlag)
 {
     test::EnsureFontApplication();
@@ -224,6 +225,10 @@ TEST(RecognitionServiceTest, FlaggedExpensesGetAResultAndLoseTheirFlag)
     Offer(noReceipt, {});
     Offer(alreadyApplied, {});
     Offer(notHeld, {}, false);
+    RegKey sync;
+    ASSERT_GE(OpenSettingsSubkey(u"Sync", true, sync), 0);
+    const std::uint32_t zero = 0;
+    ASSERT_EQ(sync.setValue(u"not an expense", REG_DWORD, &zero, sizeof zero), ERROR_SUCCESS);
     {
         const std::lock_guard hold(Program().lock);
         Program().failuresToGive[GuidToRegistryForm(noReceipt.id).toStdString()] = 1;
@@ -252,6 +257,8 @@ TEST(RecognitionServiceTest, FlaggedExpensesGetAResultAndLoseTheirFlag)
     EXPECT_TRUE(ResultsFor(alreadyApplied.id).empty());
     EXPECT_TRUE(Flagged(notHeld.id));
     EXPECT_TRUE(ResultsFor(notHeld.id).empty());
+    std::uint32_t size = 0;
+    EXPECT_EQ(sync.queryValue(u"not an expense", nullptr, nullptr, &size), ERROR_SUCCESS);
 }
 
 // The program's process ends with the service's thread wherever it happens to be; the end
