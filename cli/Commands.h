@@ -21,6 +21,7 @@ int RunRestore(const QStringList& words);
 int RunSettings(const QStringList& words);
 int RunRate(const QStringList& words);
 int RunContacts(const QStringList& words);
+int RunRecognize(const QStringList& words);
 
 // Prints the usage of one command, or of the whole tool for an empty name, to the stream.
 void PrintUsage(const QString& command, bool toStandardError);

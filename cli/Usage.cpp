@@ -62,6 +62,11 @@ constexpr Usage kUsages[] = {
         "  (\"first last\" per card, a blank for a card without a name; one mail address per card)\n"
         "  or from the iCalendar files of CalendarFolder (the attendees of each meeting, newest\n"
         "  first), at most 500.\n" },
+    { "recognize",
+        "fendrix-cli recognize RECEIPT.jpg\n"
+        "  Reads vendor, date and total from a photograph of a receipt, offline, as the recognition\n"
+        "  service does, and prints the tagged result it would send, one tag a line; a field it\n"
+        "  cannot read is left out.\n" },
 };
 
 } // namespace

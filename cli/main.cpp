@@ -26,6 +26,7 @@ constexpr Command kCommands[] = {
     { "settings", RunSettings },
     { "rate", RunRate },
     { "contacts", RunContacts },
+    { "recognize", RunRecognize },
 };
 
 } // namespace

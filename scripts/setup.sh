@@ -19,6 +19,8 @@ FDX_PACKAGES=(
   qt6-svg-dev
   dpkg-dev file lintian appstream desktop-file-utils man-db bash-completion
   libgmime-3.0-dev msmtp xdg-utils python3-aiosmtpd
+  libtesseract-dev tesseract-ocr-eng libleptonica-dev binutils
+  fonts-dejavu-core fonts-liberation fonts-freefont-ttf
 )
 
 fdx_install_packages() {
