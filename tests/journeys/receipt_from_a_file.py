@@ -4,7 +4,8 @@ The image source is set to a file, a new expense is opened, the receipt button i
 a picture is typed into the file dialog, a stroke is drawn across it with the pointer in the
 image editor, whose Submit keeps it, and the button then shows the receipt itself with the
 red "X" beside it. The stored record file is read back afterwards: it holds the picture,
-with the stroke burned into it where the picture was white.
+with the stroke burned into it where the picture was white. No answers the offer of automatic
+processing, which the build's recognition service brings.
 
     receipt_from_a_file.py BUILD_DIR SCREENSHOT_DIR TOOLS_DIR
 """
@@ -64,6 +65,10 @@ try:
     x, y = a11y.centre(submit)
     subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
 
+    # The build's recognition service is loaded, so the receipt is offered to it; No keeps
+    # every field as typed.
+    a11y.wait_for("alert", "Question", timeout=10)
+    a11y.tap("push button", "No")
     # The thumbnail loads on its own thread; the red "X" shows once it is there.
     a11y.wait_for("push button", "Remove receipt", timeout=10)
     time.sleep(0.5)
