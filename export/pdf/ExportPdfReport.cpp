@@ -6,6 +6,7 @@
 #include "export/pdf/PdfImageObjects.h"
 #include "export/pdf/PdfReportState.h"
 #include "export/pdf/PdfStandardObjects.h"
+#include "export/pdf/ReportFieldText.h"
 #include "export/pdf/ReportLayout.h"
 #include "export/pdf/ReportSettings.h"
 #include "export/pdf/SummaryPages.h"
@@ -49,6 +50,7 @@ HRESULT PrepareReport(
         || FAILED(hr = ReadBlock(SettingId::PDFColorScheme, sizeof report.colorScheme, &report.colorScheme))
         || FAILED(hr = ReadReportSettings(settings)))
         return hr;
+    ReadFieldNames(report.field1Name, report.field2Name);
     const std::uint32_t expenses = list.count();
     const std::uint32_t logoObjects = logo ? 2 : 0;
     report.firstPageRows = FirstPageRows(static_cast<std::uint32_t>(settings.infoRows.size()), InfoLineCount(settings.infoRows));

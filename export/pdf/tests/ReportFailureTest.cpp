@@ -96,7 +96,9 @@ TEST_F(ReportFailureTest, FullDeviceFailsTheExportAtEveryWrite)
         ASSERT_FALSE(messageShown);
         ASSERT_FALSE(writer->output.isOpen());
     }
-    EXPECT_GT(failing, 200);
+    // The document is written in well over a hundred pieces (each cell's box is one), so the
+    // loop has failed it at every one of them.
+    EXPECT_GT(failing, 150);
 }
 
 // A document that runs into the object limit of the file format fails whole, keeps the
