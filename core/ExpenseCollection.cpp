@@ -23,7 +23,7 @@ namespace {
 
 // Past this many files the headers are read by a few threads at once: most of a load is
 // waiting on the file system for each open and read, which threads overlap.
-constexpr std::size_t kFilesPerReader = 4096;
+constexpr std::size_t kFilesPerReader = 1024;
 constexpr unsigned kMostReaders = 4;
 
 // What reading one listed file gave, in the order of the listing.
