@@ -37,8 +37,9 @@ struct FileRead {
 void ReadSlice(int folder, const std::vector<QByteArray>& names, std::size_t first, std::size_t step, ExpenseRecord* records,
     FileRead* reads)
 {
+    // A read that succeeds fills every byte of its record; one that fails leaves a slot
+    // nothing will look at.
     for (std::size_t i = first; i < names.size(); i += step) {
-        records[i] = ZeroedRecord();
         reads[i].result = ReadExpenseRecordAt(folder, names[i].constData(), records[i], reads[i].stamp);
     }
 }
