@@ -137,8 +137,8 @@ HRESULT WriteTableRow(PdfWriter& writer, const PdfReportState& report, const Col
         const std::uint32_t field = report.columnOrder.column[i];
         const bool number
             = field == static_cast<std::uint32_t>(ReportField::Date) || field == static_cast<std::uint32_t>(ReportField::Amount);
-        const FittedLine line = FitLine(ToWindows1252(JoinLines(ReportFieldText(record, field))), bodyFont, TextRoom(widths[i]),
-            number ? LineFit::NarrowOnly : LineFit::NarrowOrCut);
+        const FittedLine line = FitLine(
+            ReportFieldLine(record, field), bodyFont, TextRoom(widths[i]), number ? LineFit::NarrowOnly : LineFit::NarrowOrCut);
         if (FAILED(BodyText(x, y, report.colorScheme.mainText, line, block))
             || FAILED(WriteTextCell(writer, report.colorScheme, block, x, y, widths[i], true, true, corners, true)))
             return E_FAIL;
