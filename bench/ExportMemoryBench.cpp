@@ -1,6 +1,6 @@
-// Peak memory of the exports with receipts at two numbers of expenses (the PDF stops at about
-// 130 receipt pages, where its resource dictionary is full): each export runs
-// in a child process of its own, whose peak resident size the kernel reports when it ends.
+// Peak memory of the exports with receipts at two numbers of expenses, the PDF past the 130
+// receipt pages its resource dictionary once held: each export runs in a child process of
+// its own, whose peak resident size the kernel reports when it ends.
 // With one receipt in memory at a time the peak does not grow with the number of expenses.
 #include "bench/BenchRecords.h"
 #include "core/ExpenseList.h"
@@ -86,7 +86,7 @@ int main(int argc, char** argv)
     std::printf("receipt of %lld bytes per expense\n", static_cast<long long>(receipt.size()));
     for (const bool pdf : { true, false }) {
         long peaks[2] = {};
-        const int counts[2] = { pdf ? 40 : 100, pdf ? 120 : 1000 };
+        const int counts[2] = { pdf ? 40 : 100, pdf ? 300 : 1000 };
         for (int i = 0; i < 2; ++i) {
             QTemporaryDir home;
             qputenv("XDG_DATA_HOME", home.path().toUtf8());

@@ -3,39 +3,114 @@
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
 
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <functional>
 #include <new>
+#include <system_error>
+#include <thread>
+#include <unistd.h>
 
 namespace fdx {
+
+namespace {
+
+// Past this many files the headers are read by a few threads at once: most of a load is
+// waiting on the file system for each open and read, which threads overlap.
+constexpr std::size_t kFilesPerReader = 1024;
+constexpr unsigned kMostReaders = 4;
+
+// What reading one listed file gave, in the order of the listing.
+struct FileRead {
+    RecordFileStamp stamp;
+    HRESULT result = E_FAIL;
+};
+
+// Reads the files of `names` from index `first` on, every `step`-th, into the slots of the
+// same index.
+void ReadSlice(int folder, const std::vector<QByteArray>& names, std::size_t first, std::size_t step, ExpenseRecord* records,
+    FileRead* reads)
+{
+    // A read that succeeds fills every byte of its record; one that fails leaves a slot
+    // nothing will look at.
+    for (std::size_t i = first; i < names.size(); i += step) {
+        reads[i].result = ReadExpenseRecordAt(folder, names[i].constData(), records[i], reads[i].stamp);
+    }
+}
+
+// Every listed file read into the slot of its index, by a few threads for a large folder
+// (one when no thread can be started).
+void ReadAll(int folder, const std::vector<QByteArray>& names, ExpenseRecord* records, FileRead* reads)
+{
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    const auto readers = static_cast<unsigned>(
+        std::min<std::size_t>({ kMostReaders, cores, std::max<std::size_t>(1, names.size() / kFilesPerReader) }));
+    std::vector<std::thread> threads;
+    unsigned started = 1;
+    for (; started < readers; ++started) {
+        try {
+            threads.emplace_back(ReadSlice, folder, std::cref(names), started, readers, records, reads);
+        } catch (const std::system_error&) {
+            break;
+        }
+    }
+    ReadSlice(folder, names, 0, readers, records, reads);
+    for (std::thread& thread : threads)
+        thread.join();
+    // The slices of readers that could not be started are read here.
+    for (unsigned slice = started; slice < readers; ++slice)
+        ReadSlice(folder, names, slice, readers, records, reads);
+}
+
+} // namespace
 
 HRESULT ExpenseCollection::LoadAllRecords()
 {
     m_records.clear();
+    m_appended.clear();
+    m_loaded.reset();
     m_files.clear();
     // Leftovers of killed writes cost room, not records, and whatever could not be removed has
     // been named on standard error, so the load goes on.
     (void)RemoveStaleTemporaryFiles();
     QStringList paths;
     const HRESULT listed = EnumerateRecordFiles(paths);
-    if (FAILED(listed))
+    if (FAILED(listed) || paths.isEmpty())
         return listed;
+    const QString folderPath = paths.front().left(paths.front().lastIndexOf(u'/') + 1);
+    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return HResultFromErrno(errno);
+    const auto count = static_cast<std::size_t>(paths.size());
+    std::vector<QByteArray> names;
+    std::unique_ptr<FileRead[]> reads;
     try {
-        m_records.reserve(static_cast<std::size_t>(paths.size()));
+        names.reserve(count);
+        for (const QString& path : std::as_const(paths))
+            names.push_back(QFile::encodeName(QStringView(path).mid(path.lastIndexOf(u'/') + 1).toString()));
+        m_records.reserve(count);
+        m_files.reserve(static_cast<qsizetype>(count));
+        m_loaded.reset(new ExpenseRecord[count]);
+        reads.reset(new FileRead[count]);
     } catch (const std::bad_alloc&) {
+        ::close(folder);
+        m_loaded.reset();
         return E_FAIL;
     }
-    for (const QString& path : std::as_const(paths)) {
-        // Stamped before it is read: a change in between makes the stamp differ later, so the
-        // file is read once more rather than never.
+    ReadAll(folder, names, m_loaded.get(), reads.get());
+    ::close(folder);
+
+    for (std::size_t i = 0; i < count; ++i) {
+        const QString& path = paths[static_cast<qsizetype>(i)];
         LoadedRecordFile file;
-        if (FAILED(StampRecordFile(path, file.stamp)))
-            file.stamp = RecordFileStamp();
-        ExpenseRecord record = ZeroedRecord();
-        const HRESULT hr = ReadExpenseRecord(path, record);
+        file.stamp = reads[i].stamp;
+        const HRESULT hr = reads[i].result;
         if (hr == E_RECORD_TRUNCATED) {
             std::fprintf(stderr, "Skipping record file %s: it ends inside its header\n", qPrintable(path));
             file.unreadable = true;
@@ -44,10 +119,9 @@ HRESULT ExpenseCollection::LoadAllRecords()
         }
         if (FAILED(hr))
             return hr;
+        const ExpenseRecord& record = m_loaded[i];
         WarnOfImpossibleDate(path, record);
-        const HRESULT appended = AppendRecordCopy(record);
-        if (FAILED(appended))
-            return appended;
+        m_records.push_back(&m_loaded[i]);
         file.id = record.id;
         file.holdsRecord = true;
         m_files.insert(path, file);
@@ -58,18 +132,20 @@ HRESULT ExpenseCollection::LoadAllRecords()
 HRESULT ExpenseCollection::AppendRecordCopy(const ExpenseRecord& record)
 {
     try {
-        m_records.push_back(std::make_unique<ExpenseRecord>(record));
+        m_records.reserve(m_records.size() + 1);
+        m_appended.push_back(std::make_unique<ExpenseRecord>(record));
     } catch (const std::bad_alloc&) {
         return E_FAIL;
     }
+    m_records.push_back(m_appended.back().get());
     return S_OK;
 }
 
 HRESULT ExpenseCollection::FindRecordById(const ExpenseId& id, ExpenseRecord*& record) const
 {
-    for (const auto& candidate : m_records) {
+    for (ExpenseRecord* candidate : m_records) {
         if (std::memcmp(&candidate->id, &id, sizeof id) == 0) {
-            record = candidate.get();
+            record = candidate;
             return S_OK;
         }
     }
@@ -79,16 +155,22 @@ HRESULT ExpenseCollection::FindRecordById(const ExpenseId& id, ExpenseRecord*& r
 HRESULT ExpenseCollection::RemoveRecordById(const ExpenseId& id)
 {
     const auto found = std::find_if(m_records.begin(), m_records.end(),
-        [&](const auto& candidate) { return std::memcmp(&candidate->id, &id, sizeof id) == 0; });
+        [&](const ExpenseRecord* candidate) { return std::memcmp(&candidate->id, &id, sizeof id) == 0; });
     if (found == m_records.end())
         return E_FAIL;
+    const ExpenseRecord* removed = *found;
     m_records.erase(found);
+    // A record of the loaded block keeps its bytes until the next load; an appended one goes.
+    const auto appended
+        = std::find_if(m_appended.begin(), m_appended.end(), [&](const auto& candidate) { return candidate.get() == removed; });
+    if (appended != m_appended.end())
+        m_appended.erase(appended);
     return S_OK;
 }
 
 ExpenseRecord* ExpenseCollection::RecordAtIndex(std::uint32_t index) const
 {
-    return index < m_records.size() ? m_records[index].get() : nullptr;
+    return index < m_records.size() ? m_records[index] : nullptr;
 }
 
 void WarnOfImpossibleDate(const QString& path, const ExpenseRecord& record)

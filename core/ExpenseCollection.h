@@ -14,15 +14,17 @@
 
 namespace fdx {
 
-// Every expense read from the data folder, each a separate heap copy owned here, in the order
-// the folder listed them; new, restored and recognised expenses are appended. Records never
-// move in memory while they are in the collection, so the list may point at them.
+// Every expense read from the data folder, in the order the folder listed them, held in one
+// block owned here; new, restored and recognised expenses are appended, each a heap copy of
+// its own. Records never move in memory while they are in the collection, so the list may
+// point at them.
 class ExpenseCollection {
 public:
     // Replaces the contents with every record file of the data folder, after removing the stale
     // temporary files of killed writes from the data and Temp folders. A file that ends
     // inside its header is skipped with a line on standard error; any other failing read
-    // ends the load with its result, keeping the records read before it. A record whose date
+    // ends the load with its result, keeping the records read before it. A large folder is
+    // read by a few threads; the order stays the folder's. A record whose date
     // is no day of the calendar is loaded, with a line on standard error naming its file.
     // Every file listed is remembered in recordFiles() with its stamp.
     [[nodiscard]] HRESULT LoadAllRecords();
@@ -42,7 +44,11 @@ public:
     QHash<QString, LoadedRecordFile>& recordFiles() { return m_files; }
 
 private:
-    std::vector<std::unique_ptr<ExpenseRecord>> m_records;
+    std::vector<ExpenseRecord*> m_records;
+    // The records of the last load, and those appended since; a removed record of the block
+    // keeps its bytes until the next load.
+    std::unique_ptr<ExpenseRecord[]> m_loaded;
+    std::vector<std::unique_ptr<ExpenseRecord>> m_appended;
     QHash<QString, LoadedRecordFile> m_files;
     std::mutex m_lock;
 };

@@ -134,14 +134,11 @@ HRESULT DetectRecordVersion(const QString& path, RecordFormatVersion& version)
     return S_OK;
 }
 
-HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record)
+namespace {
+
+// The header from what a read of the file's start gave.
+HRESULT ParseRecordHead(const std::uint8_t (&head)[kVersion1HeaderSize], ssize_t got, ExpenseRecord& record)
 {
-    const OpenFile file(path);
-    if (!file.isOpen())
-        return E_FAIL;
-    // One read covers the header of either version.
-    std::uint8_t head[kVersion1HeaderSize];
-    const ssize_t got = file.readAt(head, sizeof head, 0);
     if (got < 0)
         return E_FAIL;
     if (got < static_cast<ssize_t>(sizeof kRecordMagic))
@@ -156,6 +153,53 @@ HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record)
         return E_RECORD_TRUNCATED;
     record = ConvertVersion1Header(head);
     return S_OK;
+}
+
+// Reads the start of the file into `head`, stopping as soon as it holds a whole header: the
+// first read of a current record file gives its 872 header bytes and needs no second one.
+ssize_t ReadHead(int fd, std::uint8_t (&head)[kVersion1HeaderSize])
+{
+    std::size_t done = 0;
+    while (done < sizeof head) {
+        const ssize_t got = ::pread(fd, head + done, sizeof head - done, static_cast<off_t>(done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+        if (done >= kRecordHeaderSize && HasMagic(head))
+            break;
+    }
+    return static_cast<ssize_t>(done);
+}
+
+} // namespace
+
+HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record)
+{
+    const OpenFile file(path);
+    if (!file.isOpen())
+        return E_FAIL;
+    // One read covers the header of either version.
+    std::uint8_t head[kVersion1HeaderSize];
+    return ParseRecordHead(head, file.readAt(head, sizeof head, 0), record);
+}
+
+HRESULT ReadExpenseRecordAt(int folder, const char* name, ExpenseRecord& record, RecordFileStamp& stamp)
+{
+    const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return E_FAIL;
+    // Stamped before it is read: a change in between makes the stamp differ later, so the
+    // file is read once more rather than never.
+    if (FAILED(StampOpenRecordFile(fd, stamp)))
+        stamp = RecordFileStamp();
+    std::uint8_t head[kVersion1HeaderSize];
+    const HRESULT hr = ParseRecordHead(head, ReadHead(fd, head), record);
+    ::close(fd);
+    return hr;
 }
 
 ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderSize])

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ExpenseRecord.h"
+#include "core/RecordFileStamp.h"
 #include "platform/HResult.h"
 
 #include <QString>
@@ -24,6 +25,11 @@ inline constexpr HRESULT E_RECORD_DAMAGED = static_cast<HRESULT>(0x80070570u); /
 // Fills `record` (passed zeroed) from the file's header. A file that ends inside its header
 // fails with E_RECORD_TRUNCATED and leaves the record as it was.
 [[nodiscard]] HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record);
+
+// The same for the file `name` of the open folder `folder`, with the file's stamp taken from
+// the open file before it is read (a stamp that cannot be taken proves nothing). Reads only
+// as far as the header goes.
+[[nodiscard]] HRESULT ReadExpenseRecordAt(int folder, const char* name, ExpenseRecord& record, RecordFileStamp& stamp);
 
 ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderSize]);
 

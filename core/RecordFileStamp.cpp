@@ -28,11 +28,10 @@ bool RecordFileStamp::sameFileAs(const RecordFileStamp& other) const
         && changedNs == other.changedNs;
 }
 
-HRESULT StampRecordFile(const QString& path, RecordFileStamp& stamp)
+namespace {
+
+void StampFrom(const struct stat& info, RecordFileStamp& stamp)
 {
-    struct stat info { };
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return HResultFromErrno(errno);
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
     stamp.device = static_cast<std::uint64_t>(info.st_dev);
@@ -44,6 +43,25 @@ HRESULT StampRecordFile(const QString& path, RecordFileStamp& stamp)
     // later can still carry it; the margin covers a clock that steps in between.
     const std::int64_t latest = std::max(stamp.modifiedNs, stamp.changedNs);
     stamp.recent = Nanoseconds(now) - latest <= kCoarsestTimeStepNs + kNsPerSecond;
+}
+
+} // namespace
+
+HRESULT StampRecordFile(const QString& path, RecordFileStamp& stamp)
+{
+    struct stat info { };
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return HResultFromErrno(errno);
+    StampFrom(info, stamp);
+    return S_OK;
+}
+
+HRESULT StampOpenRecordFile(int fd, RecordFileStamp& stamp)
+{
+    struct stat info { };
+    if (::fstat(fd, &info) != 0)
+        return HResultFromErrno(errno);
+    StampFrom(info, stamp);
     return S_OK;
 }
 

@@ -28,6 +28,8 @@ struct RecordFileStamp {
 // Fails with the system error when the file cannot be reached; symbolic links are followed, as
 // reading the record does.
 [[nodiscard]] HRESULT StampRecordFile(const QString& path, RecordFileStamp& stamp);
+// The same for a file already open.
+[[nodiscard]] HRESULT StampOpenRecordFile(int fd, RecordFileStamp& stamp);
 
 // A record file as the collection last read it.
 struct LoadedRecordFile {

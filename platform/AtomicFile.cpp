@@ -208,8 +208,22 @@ HRESULT AtomicFile::write(const void* data, std::size_t length)
         }
         bytes += written;
         length -= static_cast<std::size_t>(written);
+        m_written += static_cast<std::uint64_t>(written);
     }
+    StartWriteBack();
     return S_OK;
+}
+
+// A large file (a backup, a report) is handed to the disk in pieces as it grows, so that the
+// flush before it takes its name waits only for the last piece. Only a start: the flush in
+// commit() still waits for every byte, so a failing hint costs time, never durability.
+void AtomicFile::StartWriteBack()
+{
+    if (m_written - m_writeBackStart < kWriteBackPiece)
+        return;
+    (void)::sync_file_range(
+        m_fd, static_cast<off_t>(m_writeBackStart), static_cast<off_t>(m_written - m_writeBackStart), SYNC_FILE_RANGE_WRITE);
+    m_writeBackStart = m_written;
 }
 
 // A target that does not exist yet gets the complete file under its own name at once, so there

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <cstdint>
 
 namespace fdx {
 
@@ -51,12 +52,17 @@ private:
     [[nodiscard]] HRESULT linkUnnamed(bool& placed);
     [[nodiscard]] static HRESULT RemoveLeftovers(const QString& folder, const QByteArray& prefix);
     void discard();
+    void StartWriteBack();
+
+    static constexpr std::uint64_t kWriteBackPiece = 8 * 1024 * 1024;
 
     QString m_target;
     QByteArray m_folder;
     QByteArray m_tempPath; // empty while the file has no name
     int m_fd = -1;
     HRESULT m_failure = S_OK;
+    std::uint64_t m_written = 0;
+    std::uint64_t m_writeBackStart = 0;
 };
 
 } // namespace fdx

@@ -11,7 +11,9 @@
 
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace fdx {
 namespace {
@@ -194,6 +196,51 @@ TEST_F(RecordFileTest, FilesEndingInsideTheirHeaderAreReportedApart)
     }
     ExpenseRecord record = ZeroedRecord();
     EXPECT_EQ(ReadExpenseRecord(root() + QStringLiteral("/absent.xp2"), record), E_FAIL);
+}
+
+// The load reads each file by name in the open data folder and stops once it holds a whole
+// header; it must give what reading by path gives for every file, whole or cut short, and the
+// stamp of the file it read.
+TEST_F(RecordFileTest, ReadingInTheOpenFolderGivesWhatReadingByPathGives)
+{
+    const ExpenseRecord full = MakeRecord(6, QStringLiteral("Kept"));
+    const QByteArray v2 = RecordBytes(full);
+    const QByteArray v1 = Version1File(full.id, QByteArray(300, 'r'));
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
+        { "version 2", v2 },
+        { "version 2 with a receipt", v2 + QByteArray(5000, 'r') },
+        { "version 1 with a receipt", v1 },
+        { "version 1 alone", v1.left(1160) },
+        { "empty file", {} },
+        { "magic alone", v2.left(8) },
+        { "version 2 one byte short", v2.left(871) },
+        { "version 1 one byte short", v1.left(1159) },
+    };
+    const QString path = pathOf(full.id);
+    const QString folderPath = path.left(path.lastIndexOf(u'/'));
+    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(folder, 0);
+    const QByteArray name = QFile::encodeName(path.mid(path.lastIndexOf(u'/') + 1));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(path, c.bytes);
+        ExpenseRecord byPath = ZeroedRecord();
+        const HRESULT expected = ReadExpenseRecord(path, byPath);
+        ExpenseRecord inFolder = ZeroedRecord();
+        RecordFileStamp stamp;
+        EXPECT_EQ(ReadExpenseRecordAt(folder, name.constData(), inFolder, stamp), expected);
+        EXPECT_EQ(RecordBytes(inFolder), RecordBytes(byPath));
+        RecordFileStamp expectedStamp;
+        ASSERT_EQ(StampRecordFile(path, expectedStamp), S_OK);
+        EXPECT_TRUE(stamp.sameFileAs(expectedStamp));
+    }
+    ExpenseRecord record = ZeroedRecord();
+    RecordFileStamp stamp;
+    EXPECT_EQ(ReadExpenseRecordAt(folder, "absent.xp2", record, stamp), E_FAIL);
+    ::close(folder);
 }
 
 // Lowers the file-size limit of the process so that writes past `bytes` fail as on a full disk.

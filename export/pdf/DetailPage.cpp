@@ -101,17 +101,14 @@ HRESULT WriteField(PdfWriter& writer, const ColorScheme& colors, std::uint32_t p
 
 HRESULT WriteFields(PdfWriter& writer, const PdfReportState& report, const ExpenseRecord& record)
 {
-    QString field1Name;
-    QString field2Name;
-    ReadFieldNames(field1Name, field2Name);
     std::uint32_t y = L::kFirstRowY;
     std::vector<QStringView> lines;
     for (std::uint32_t position = 0; position < kFieldCount; ++position) {
         const std::uint32_t field = report.columnOrder.column[position];
         const QString value = ReportFieldText(record, field);
         if (FAILED(SplitValue(field, value, lines))
-            || FAILED(
-                WriteField(writer, report.colorScheme, position, ReportFieldLabel(field, field1Name, field2Name), lines, y)))
+            || FAILED(WriteField(
+                writer, report.colorScheme, position, ReportFieldLabel(field, report.field1Name, report.field2Name), lines, y)))
             return E_FAIL;
         y -= L::kRowHeight;
     }

@@ -1,10 +1,12 @@
 #include "export/pdf/ExportPdfReport.h"
 
+#include "export/ExportTexts.h"
 #include "export/ReportOutputProbe.h"
 #include "export/pdf/DetailPage.h"
 #include "export/pdf/PdfImageObjects.h"
 #include "export/pdf/PdfReportState.h"
 #include "export/pdf/PdfStandardObjects.h"
+#include "export/pdf/ReportFieldText.h"
 #include "export/pdf/ReportLayout.h"
 #include "export/pdf/ReportSettings.h"
 #include "export/pdf/SummaryPages.h"
@@ -15,6 +17,7 @@
 #include <QIODevice>
 #include <QString>
 
+#include <new>
 #include <optional>
 
 namespace fdx {
@@ -35,10 +38,11 @@ HRESULT TellOutputUnavailable(bool& messageShown)
     return E_FAIL;
 }
 
-// Reads the settings and lays out the object numbers. Everything that could fail before
-// the first byte fails here, the object limit included, so that no reference in the
+// Reads the settings and lays out the object numbers up to the last one, which the caller
+// holds against the object limit before the first byte, so that no reference in the
 // document can name an object past it.
-HRESULT PrepareReport(PdfReportState& report, const ExpenseList& list, bool logo, ReportSettings& settings)
+HRESULT PrepareReport(
+    PdfReportState& report, const ExpenseList& list, bool logo, ReportSettings& settings, std::uint64_t& lastObject)
 {
     HRESULT hr = S_OK;
     if (FAILED(hr = ReadBlock(SettingId::ExpenseFieldOrder, sizeof report.columnOrder, &report.columnOrder))
@@ -46,6 +50,7 @@ HRESULT PrepareReport(PdfReportState& report, const ExpenseList& list, bool logo
         || FAILED(hr = ReadBlock(SettingId::PDFColorScheme, sizeof report.colorScheme, &report.colorScheme))
         || FAILED(hr = ReadReportSettings(settings)))
         return hr;
+    ReadFieldNames(report.field1Name, report.field2Name);
     const std::uint32_t expenses = list.count();
     const std::uint32_t logoObjects = logo ? 2 : 0;
     report.firstPageRows = FirstPageRows(static_cast<std::uint32_t>(settings.infoRows.size()), InfoLineCount(settings.infoRows));
@@ -56,8 +61,17 @@ HRESULT PrepareReport(PdfReportState& report, const ExpenseList& list, bool logo
     report.firstObjectAfterSummaryPages = report.firstSummaryPageObject + 3 * report.summaryPageCount;
     report.firstDetailPageObject = report.firstObjectAfterSummaryPages + 2;
     const std::uint64_t detailPages = settings.detailPages ? expenses : 0;
-    const std::uint64_t lastObject = report.firstObjectAfterSummaryPages - 1 + 5 * detailPages;
-    return lastObject > kMaxPdfObjects ? E_FAIL : S_OK;
+    lastObject = report.firstObjectAfterSummaryPages - 1 + 5 * detailPages;
+    return S_OK;
+}
+
+void TellLimitReached(PdfLimit limit, std::uint64_t lastObject, bool& messageShown)
+{
+    const QString why = limit == PdfLimit::Objects ? QString::fromUtf16(kPdfObjectLimitText).arg(lastObject)
+                                                   : QString::fromUtf16(kPdfOffsetLimitText);
+    messageShown = true;
+    CurrentPrompt().showMessage(
+        QString::fromUtf16(kFailedToExportPdfText), QString::fromUtf16(kExportFailedTitle), PromptIcon::Error, { why, {} });
 }
 
 HRESULT WriteDetailPages(PdfWriter& writer, const PdfReportState& report, const ExpenseList& list, ReportProgress& progress)
@@ -106,18 +120,39 @@ HRESULT WriteReport(PdfWriter& writer, PdfReportState& report, const ExpenseList
     return FinishPdf(writer);
 }
 
+// The offset table is made once at the size of the whole document.
+HRESULT ReserveObjectOffsets(PdfWriter& writer, std::uint64_t lastObject)
+{
+    try {
+        writer.objectOffsets.reserve(writer.objectOffsets.size() + lastObject);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
+    return S_OK;
+}
+
 HRESULT Export(PdfWriter& writer, const ExpenseList& list, QStringView outputPath, QIODevice* device, QStringView logoPath,
-    Progress* progress)
+    bool& messageShown, Progress* progress)
 {
     PdfReportState report;
     ReportSettings settings;
-    HRESULT hr = PrepareReport(report, list, !logoPath.isEmpty(), settings);
+    std::uint64_t lastObject = 0;
+    HRESULT hr = PrepareReport(report, list, !logoPath.isEmpty(), settings, lastObject);
+    if (SUCCEEDED(hr) && lastObject > kMaxPdfObjects) {
+        TellLimitReached(PdfLimit::Objects, lastObject, messageShown);
+        return E_FAIL;
+    }
+    if (SUCCEEDED(hr))
+        hr = ReserveObjectOffsets(writer, lastObject);
     if (SUCCEEDED(hr))
         hr = device ? OpenPdfOnDevice(writer, device) : OpenPdf(writer, outputPath);
     if (SUCCEEDED(hr))
         hr = WriteReport(writer, report, list, settings, logoPath, progress);
-    if (FAILED(hr))
+    if (FAILED(hr)) {
         writer.output.DiscardOutputFile();
+        if (writer.limitReached != PdfLimit::None)
+            TellLimitReached(writer.limitReached, writer.nextObjectNumber, messageShown);
+    }
     return hr;
 }
 
@@ -129,7 +164,7 @@ HRESULT ExportPdfReport(PdfWriter& writer, const ExpenseList& list, QStringView 
     messageShown = false;
     if (!CanWriteReportTo(outputPath))
         return TellOutputUnavailable(messageShown);
-    return Export(writer, list, outputPath, nullptr, logoPath, progress);
+    return Export(writer, list, outputPath, nullptr, logoPath, messageShown, progress);
 }
 
 HRESULT ExportPdfReport(
@@ -138,7 +173,7 @@ HRESULT ExportPdfReport(
     messageShown = false;
     if (!device || !device->isWritable())
         return TellOutputUnavailable(messageShown);
-    return Export(writer, list, {}, device, logoPath, progress);
+    return Export(writer, list, {}, device, logoPath, messageShown, progress);
 }
 
 } // namespace fdx

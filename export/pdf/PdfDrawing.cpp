@@ -1,8 +1,11 @@
 #include "export/pdf/PdfDrawing.h"
 
-#include "export/pdf/PdfFormat.h"
+#include "export/pdf/PdfTextBuffer.h"
 
 #include <charconv>
+#include <cstring>
+#include <iterator>
+#include <string_view>
 
 namespace fdx {
 
@@ -10,7 +13,6 @@ namespace {
 
 constexpr std::uint32_t kCornerInset = 4;
 constexpr std::uint32_t kWhite = 0x00FFFFFF;
-constexpr std::size_t kLineCapacity = 100;
 constexpr qsizetype kColorTextLength = 11;
 
 // One component scaled by the single-precision 1/255, printed like "%1.1f" in the C locale.
@@ -25,14 +27,24 @@ bool AppendComponent(std::uint32_t byte, QByteArray& text)
     return true;
 }
 
+// Every line of a box: the longest, a curve of four ten-digit numbers, takes 47 bytes.
+using BoxText = PdfTextBuffer<512>;
+
 // A corner from its control point to its end point: a curve when rounded, else two lines
 // that meet in the corner itself.
-HRESULT WriteCorner(
-    PdfWriter& writer, bool rounded, std::uint32_t cornerX, std::uint32_t cornerY, std::uint32_t endX, std::uint32_t endY)
+void AppendCorner(
+    BoxText& text, bool rounded, std::uint32_t cornerX, std::uint32_t cornerY, std::uint32_t endX, std::uint32_t endY)
 {
-    if (rounded)
-        return WritePdfFormatted(writer, kLineCapacity, "%u %u %u %u v\r\n", cornerX, cornerY, endX, endY);
-    return WritePdfFormatted(writer, kLineCapacity, "%u %u l\r\n%u %u l\r\n", cornerX, cornerY, endX, endY);
+    if (rounded) {
+        text.appendNumber(cornerX);
+        text.append(' ');
+        text.appendNumber(cornerY);
+        text.append(' ');
+        text.appendPoint(endX, endY, " v\r\n");
+        return;
+    }
+    text.appendPoint(cornerX, cornerY, " l\r\n");
+    text.appendPoint(endX, endY, " l\r\n");
 }
 
 char PaintOperator(PaintFlags paint)
@@ -64,27 +76,62 @@ HRESULT FormatPdfColor(std::uint32_t color, QByteArray& text)
     return S_OK;
 }
 
+bool PdfColorText(std::uint32_t color, std::string_view& text)
+{
+    struct Entry {
+        std::uint32_t color = 0;
+        bool used = false;
+        char text[kColorTextLength];
+    };
+    thread_local Entry entries[8];
+    thread_local std::size_t next = 0;
+    for (const Entry& entry : entries) {
+        if (entry.used && entry.color == color) {
+            text = std::string_view(entry.text, kColorTextLength);
+            return true;
+        }
+    }
+    QByteArray formatted;
+    if (FAILED(FormatPdfColor(color, formatted)))
+        return false;
+    Entry& entry = entries[next];
+    next = (next + 1) % std::size(entries);
+    entry.color = color;
+    entry.used = true;
+    std::memcpy(entry.text, formatted.constData(), kColorTextLength);
+    text = std::string_view(entry.text, kColorTextLength);
+    return true;
+}
+
 HRESULT WriteRoundedBox(PdfWriter& writer, std::uint32_t x, std::uint32_t y, std::uint32_t width, std::uint32_t height,
     PaintFlags paint, CornerMask corners, std::uint32_t lineColor, std::uint32_t fillColor)
 {
     const std::uint32_t r = kCornerInset;
     const std::uint32_t top = y + height;
     const std::uint32_t right = x + width;
-    QByteArray line;
-    QByteArray fill;
-    if (FAILED(FormatPdfColor(lineColor, line)) || FAILED(FormatPdfColor(fillColor, fill)))
+    std::string_view line;
+    std::string_view fill;
+    if (!PdfColorText(lineColor, line) || !PdfColorText(fillColor, fill))
         return E_FAIL;
-    if (FAILED(WritePdfFormatted(writer, kLineCapacity, "%u %u m\r\n", x, top - r))
-        || FAILED(WriteCorner(writer, corners & kCornerTopLeft, x, top, x + r, top))
-        || FAILED(WritePdfFormatted(writer, kLineCapacity, "%u %u l\r\n", right - r, top))
-        || FAILED(WriteCorner(writer, corners & kCornerTopRight, right, top, right, top - r))
-        || FAILED(WritePdfFormatted(writer, kLineCapacity, "%u %u l\r\n", right, y + r))
-        || FAILED(WriteCorner(writer, corners & kCornerBottomRight, right, y, right - r, y))
-        || FAILED(WritePdfFormatted(writer, kLineCapacity, "%u %u l\r\n", x + r, y))
-        || FAILED(WriteCorner(writer, corners & kCornerBottomLeft, x, y, x, y + r)) || FAILED(WritePdfText(writer, "h\r\n")))
+    BoxText text;
+    text.appendPoint(x, top - r, " m\r\n");
+    AppendCorner(text, corners & kCornerTopLeft, x, top, x + r, top);
+    text.appendPoint(right - r, top, " l\r\n");
+    AppendCorner(text, corners & kCornerTopRight, right, top, right, top - r);
+    text.appendPoint(right, y + r, " l\r\n");
+    AppendCorner(text, corners & kCornerBottomRight, right, y, right - r, y);
+    text.appendPoint(x + r, y, " l\r\n");
+    AppendCorner(text, corners & kCornerBottomLeft, x, y, x, y + r);
+    text.append("h\r\n1 w\r\n");
+    text.append(line);
+    text.append(" RG\r\n");
+    text.append(fill);
+    text.append(" rg\r\n");
+    text.append(PaintOperator(paint));
+    text.append("\r\n");
+    if (text.failed())
         return E_FAIL;
-    return WritePdfFormatted(
-        writer, kLineCapacity, "1 w\r\n%s RG\r\n%s rg\r\n%c\r\n", line.constData(), fill.constData(), PaintOperator(paint));
+    return WritePdfBytes(writer, text.data(), text.size());
 }
 
 HRESULT WriteCell(PdfWriter& writer, const ColorScheme& scheme, const QByteArray& textBlock, std::uint32_t x, std::uint32_t y,

@@ -7,6 +7,7 @@
 #include <QByteArray>
 
 #include <cstdint>
+#include <string_view>
 
 namespace fdx {
 
@@ -25,6 +26,9 @@ inline constexpr PaintFlags kPaintFill = 2;
 // A colour 0x00BBGGRR as the three operands of "rg"/"RG", red first, each with one decimal:
 // 0x007A3609 is "0.0 0.2 0.5". Always 11 characters and always with a point.
 [[nodiscard]] HRESULT FormatPdfColor(std::uint32_t color, QByteArray& text);
+// The same text, formatted once per thread for each of the few colours a report uses and
+// then handed out from there; false when the colour cannot be formatted.
+[[nodiscard]] bool PdfColorText(std::uint32_t color, std::string_view& text);
 
 // A box in points (origin bottom-left) whose chosen corners are rounded with a Bézier
 // curve 4 points in, then stroked and/or filled in the two colours.

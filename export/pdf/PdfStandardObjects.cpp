@@ -68,6 +68,7 @@ HRESULT WriteResourcesObject(PdfWriter& writer, std::uint32_t ownNumber, std::ui
     std::uint32_t firstFont, bool logo, std::uint32_t& objectNumber)
 {
     QByteArray images;
+    images.reserve(20 * (static_cast<qsizetype>(detailPages) + 1));
     QByteArray entry;
     if (logo) {
         if (FAILED(FormatPdfText(30, entry, "/ImgLogo %u 0 R ", ownNumber + 1)))
@@ -85,10 +86,8 @@ HRESULT WriteResourcesObject(PdfWriter& writer, std::uint32_t ownNumber, std::ui
             return E_FAIL;
         fonts += entry;
     }
-    QByteArray body;
-    if (FAILED(FormatPdfText(kDictionaryCapacity, body,
-            "/ProcSet [ /PDF /Text /ImageC]\r\n/XObject << %s >>\r\n/Font << %s>>\r\n", images.constData(), fonts.constData())))
-        return E_FAIL;
+    // Sized by its lists: a receipt page adds 13 to 20 bytes, with no ceiling on their number.
+    const QByteArray body = "/ProcSet [ /PDF /Text /ImageC]\r\n/XObject << " + images + " >>\r\n/Font << " + fonts + ">>\r\n";
     return WriteAndNumber(writer, body, objectNumber);
 }
 

@@ -22,8 +22,7 @@ namespace fdx {
 
 // The one resource dictionary all pages share: the logo (object ownNumber + 1) when there is
 // one, a receipt image per detail page (every fifth object from firstImage) and every font
-// written so far. Made in a 2048-byte buffer; a longer dictionary fails before anything is
-// written.
+// written so far.
 [[nodiscard]] HRESULT WriteResourcesObject(PdfWriter& writer, std::uint32_t ownNumber, std::uint32_t firstImage,
     std::uint32_t detailPages, std::uint32_t firstFont, bool logo, std::uint32_t& objectNumber);
 

@@ -2,10 +2,11 @@
 
 #include "export/pdf/PdfDrawing.h"
 #include "export/pdf/PdfFormat.h"
-#include "export/pdf/PdfStringEscape.h"
+#include "export/pdf/PdfTextBuffer.h"
 #include "platform/TextCodec.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace fdx {
 
@@ -29,19 +30,52 @@ constexpr TextStyle kHeaderStyle { "0.0 g\r\n", "F2", 12 };
 
 constexpr char kTotalFormat[] = "0.0 g\r\nBT\r\n/F1 12 Tf\r\n1 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s%u.%02u)Tj\r\nET\r\n";
 
+// The text of a block holds at most this many bytes, the room its formatting buffer had.
+using BlockText = PdfTextBuffer<kBlockCapacity - 1>;
+
+// A literal string's bytes with a backslash before "(", ")" and "\\" (EscapePdfString), put
+// straight into the block.
+void AppendEscaped(BlockText& block, const QByteArray& text)
+{
+    for (const char c : text) {
+        if (c == '(' || c == ')' || c == '\\')
+            block.append('\\');
+        block.append(c);
+    }
+}
+
 // The first number of the text matrix is the horizontal scale: "1", or "0.87" for a line
 // drawn at 87 percent of its width.
 HRESULT StyledText(
     const TextStyle& style, std::uint32_t x, std::uint32_t y, std::uint32_t color, const FittedLine& line, QByteArray& block)
 {
-    QByteArray colorText;
-    QByteArray scale("1");
-    if (FAILED(FormatPdfColor(color, colorText))
-        || (line.widthPercent < 100 && FAILED(FormatPdfText(8, scale, "0.%02u", line.widthPercent))))
+    std::string_view colorText;
+    if (!PdfColorText(color, colorText))
         return E_FAIL;
-    const QByteArray escaped = EscapePdfString(line.text);
-    return FormatPdfText(kBlockCapacity, block, "%sBT\r\n/%s %u Tf\r\n%s 0 0 1 %u %u Tm\r\n0 Tr\r\n%s rg\r\n(%s)Tj\r\nET\r\n",
-        style.opening, style.font, style.size, scale.constData(), x, y, colorText.constData(), escaped.constData());
+    BlockText text;
+    text.append(style.opening);
+    text.append("BT\r\n/");
+    text.append(style.font);
+    text.append(' ');
+    text.appendNumber(style.size);
+    text.append(" Tf\r\n");
+    if (line.widthPercent < 100) {
+        text.append(line.widthPercent < 10 ? "0.0" : "0.");
+        text.appendNumber(line.widthPercent);
+    } else {
+        text.append('1');
+    }
+    text.append(" 0 0 1 ");
+    text.appendPoint(x, y, " Tm\r\n0 Tr\r\n");
+    text.append(colorText);
+    text.append(" rg\r\n(");
+    AppendEscaped(text, line.text);
+    text.append(")Tj\r\nET\r\n");
+    if (text.failed())
+        return E_FAIL;
+    block.resize(static_cast<qsizetype>(text.size()));
+    std::memcpy(block.data(), text.data(), text.size());
+    return S_OK;
 }
 
 } // namespace

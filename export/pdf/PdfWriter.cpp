@@ -4,7 +4,7 @@
 
 #include <cstdarg>
 #include <cstdio>
-#include <limits>
+#include <new>
 
 namespace fdx {
 
@@ -13,14 +13,17 @@ namespace {
 constexpr char kHeader[] = "%PDF-1.1    \r\n";
 static_assert(sizeof kHeader - 1 == 14);
 
-// Offsets are 32-bit in the cross-reference table's ten digits, so a document stays below
-// 4 GiB.
-HRESULT CurrentPosition(const PdfWriter& writer, std::uint32_t& position)
+// Every offset a document names must fit the cross-reference table's ten digits.
+HRESULT CurrentPosition(PdfWriter& writer, std::uint64_t& position)
 {
-    const std::uint64_t bytes = writer.output.position();
-    if (!writer.output.isOpen() || bytes > std::numeric_limits<std::uint32_t>::max())
+    if (!writer.output.isOpen())
         return E_FAIL;
-    position = static_cast<std::uint32_t>(bytes);
+    const std::uint64_t bytes = writer.output.position();
+    if (bytes > kMaxPdfOffset) {
+        writer.limitReached = PdfLimit::Offsets;
+        return E_FAIL;
+    }
+    position = bytes;
     return S_OK;
 }
 
@@ -34,12 +37,15 @@ HRESULT WriteCrossReferenceTable(PdfWriter& writer)
     if (FAILED(WritePdfFormatted(writer, 20, "xref\r\n0 %u\r\n", count))
         || FAILED(WritePdfText(writer, "0000000000 65535 f\r\n")))
         return E_FAIL;
+    if (writer.objectOffsets.size() < count - 1)
+        return E_FAIL;
     for (std::uint32_t number = 1; number < count; ++number) {
-        if (FAILED(WritePdfFormatted(writer, 22, "%010u %05u %c\r\n", writer.objectOffsets[number - 1], 0u, 'n')))
+        if (FAILED(WritePdfFormatted(
+                writer, 22, "%010llu %05u %c\r\n", static_cast<unsigned long long>(writer.objectOffsets[number - 1]), 0u, 'n')))
             return E_FAIL;
     }
-    return WritePdfFormatted(writer, 100, "trailer\r\n<<\r\n/Size %u\r\n/Root 1 0 R\r\n>>\r\nstartxref\r\n%u\r\n%%%%EOF\r\n",
-        count, writer.crossReferenceOffset);
+    return WritePdfFormatted(writer, 100, "trailer\r\n<<\r\n/Size %u\r\n/Root 1 0 R\r\n>>\r\nstartxref\r\n%llu\r\n%%%%EOF\r\n",
+        count, static_cast<unsigned long long>(writer.crossReferenceOffset));
 }
 
 } // namespace
@@ -93,11 +99,21 @@ HRESULT WritePdfFormatted(PdfWriter& writer, std::size_t capacity, const char* f
 HRESULT BeginObject(PdfWriter& writer)
 {
     const std::uint32_t number = writer.nextObjectNumber;
-    if (number == 0 || number > kMaxPdfObjects)
+    if (number == 0)
         return E_FAIL;
-    std::uint32_t offset = 0;
+    if (number > kMaxPdfObjects) {
+        writer.limitReached = PdfLimit::Objects;
+        return E_FAIL;
+    }
+    std::uint64_t offset = 0;
     if (FAILED(CurrentPosition(writer, offset)))
         return E_FAIL;
+    try {
+        if (writer.objectOffsets.size() < number)
+            writer.objectOffsets.resize(number);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
     writer.objectOffsets[number - 1] = offset;
     ++writer.nextObjectNumber;
     return WritePdfFormatted(writer, 20, "%u 0 obj\r\n", number);
@@ -126,7 +142,9 @@ HRESULT WriteLengthObject(PdfWriter& writer)
 {
     if (writer.streamEnd <= writer.streamStart)
         return E_FAIL;
-    if (FAILED(BeginObject(writer)) || FAILED(WritePdfFormatted(writer, 20, "%u\r\n", writer.streamEnd - writer.streamStart)))
+    if (FAILED(BeginObject(writer))
+        || FAILED(
+            WritePdfFormatted(writer, 30, "%llu\r\n", static_cast<unsigned long long>(writer.streamEnd - writer.streamStart))))
         return E_FAIL;
     return EndObject(writer);
 }

@@ -6,16 +6,22 @@
 #include <QByteArray>
 #include <QStringView>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 class QIODevice;
 
 namespace fdx {
 
-// Highest object number a document may use.
-inline constexpr std::uint32_t kMaxPdfObjects = 5120;
+// Highest object number a document may use: the number of indirect objects PDF readers are
+// built to handle (ISO 32000-1, annex C).
+inline constexpr std::uint32_t kMaxPdfObjects = 8388607;
+// The largest byte offset the cross-reference table's ten digits can hold.
+inline constexpr std::uint64_t kMaxPdfOffset = 9999999999;
+
+// Which of the two limits above a document ran into, if any.
+enum class PdfLimit { None, Objects, Offsets };
 
 // A PDF 1.1 document written object by object in one forward pass (PDF 1.1 Reference):
 // nothing is patched afterwards, so every stream length follows its stream as an object of
@@ -24,14 +30,15 @@ inline constexpr std::uint32_t kMaxPdfObjects = 5120;
 // gives out object number 1 first.
 struct PdfWriter {
     OutputFile output;
-    // Byte offset of the opening line of object N at index N − 1.
-    std::array<std::uint32_t, kMaxPdfObjects> objectOffsets {};
+    // Byte offset of the opening line of object N at index N − 1; grows with the document.
+    std::vector<std::uint64_t> objectOffsets;
     std::uint32_t nextObjectNumber = 1;
-    std::uint32_t crossReferenceOffset = 0;
-    std::uint32_t streamStart = 0;
-    std::uint32_t streamEnd = 0;
+    std::uint64_t crossReferenceOffset = 0;
+    std::uint64_t streamStart = 0;
+    std::uint64_t streamEnd = 0;
     // Font objects written so far, which the resource dictionary names.
     std::uint32_t fontCount = 0;
+    PdfLimit limitReached = PdfLimit::None;
 };
 
 // Opens the document on a path (replaced only when FinishPdf succeeds) or on a device the
@@ -45,7 +52,8 @@ struct PdfWriter {
 [[nodiscard]] HRESULT WritePdfFormatted(PdfWriter& writer, std::size_t capacity, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-// "N 0 obj" with the next number, whose offset is recorded; fails past kMaxPdfObjects.
+// "N 0 obj" with the next number, whose offset is recorded; fails past kMaxPdfObjects or
+// kMaxPdfOffset, noting the limit in limitReached.
 [[nodiscard]] HRESULT BeginObject(PdfWriter& writer);
 [[nodiscard]] HRESULT EndObject(PdfWriter& writer);
 [[nodiscard]] HRESULT BeginStream(PdfWriter& writer);

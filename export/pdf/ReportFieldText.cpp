@@ -2,6 +2,8 @@
 
 #include "export/SanitizeReportText.h"
 #include "export/pdf/PdfFormat.h"
+#include "export/pdf/TextLines.h"
+#include "platform/TextCodec.h"
 #include "settings/Money.h"
 #include "settings/SettingsStore.h"
 #include "settings/SettingsTable.h"
@@ -27,7 +29,68 @@ QString CurrencyText(const ExpenseRecord& record)
     return amount.text;
 }
 
+// The report's substitutions of SanitizeReportText, one unit at a time.
+char16_t Sanitized(char16_t unit)
+{
+    switch (unit) {
+    case u'"':
+    case u'\'':
+    case u'(':
+    case u')':
+    case u'/':
+    case u'<':
+    case u'>':
+    case u'\\':
+        return u' ';
+    case u'&':
+        return u'+';
+    default:
+        return unit;
+    }
+}
+
+// A text field sanitised and joined to one line in a buffer of its own size, then converted.
+template <std::size_t N>
+QByteArray TextLine(const char16_t (&field)[N])
+{
+    char16_t line[N];
+    std::size_t length = 0;
+    bool endsInBreak = false;
+    for (std::size_t i = 0; i < N && field[i] != u'\0'; ++i) {
+        const char16_t unit = field[i];
+        endsInBreak = unit == u'\r' || unit == u'\n';
+        if (endsInBreak) {
+            if (unit == u'\r' && i + 1 < N && field[i + 1] == u'\n')
+                ++i;
+            line[length++] = u' ';
+            continue;
+        }
+        line[length++] = Sanitized(unit);
+    }
+    if (endsInBreak)
+        --length;
+    return ToWindows1252(QStringView(line, static_cast<qsizetype>(length)));
+}
+
 } // namespace
+
+QByteArray ReportFieldLine(const ExpenseRecord& record, std::uint32_t field)
+{
+    switch (static_cast<ReportField>(field)) {
+    case ReportField::Vendor:
+        return TextLine(record.vendor);
+    case ReportField::Field1:
+        return TextLine(record.field1);
+    case ReportField::Field2:
+        return TextLine(record.field2);
+    case ReportField::Description:
+        return TextLine(record.description);
+    case ReportField::Date:
+    case ReportField::Amount:
+        break;
+    }
+    return ToWindows1252(JoinLines(ReportFieldText(record, field)));
+}
 
 QString ReportFieldText(const ExpenseRecord& record, std::uint32_t field)
 {

@@ -2,6 +2,7 @@
 
 #include "core/ExpenseRecord.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -13,6 +14,11 @@ namespace fdx {
 // SanitizeReportText. A date or amount that cannot be formatted, or an unknown field, is
 // empty.
 QString ReportFieldText(const ExpenseRecord& record, std::uint32_t field);
+
+// The same field as one line of Windows-1252 bytes, as a table row shows it: every line break
+// (CR, LF or CR LF) a blank, one that ends the text left out. The texts are converted in one
+// pass over the record's UTF-16, without a QString of their own.
+QByteArray ReportFieldLine(const ExpenseRecord& record, std::uint32_t field);
 
 // The column label of a field: "Date", "Amount", "Vendor", the two user field names,
 // "Description"; empty for an unknown field.

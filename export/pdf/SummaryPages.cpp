@@ -102,15 +102,12 @@ HRESULT WriteLogo(PdfWriter& writer, const std::optional<LogoSize>& logo)
 HRESULT WriteTableHeader(
     PdfWriter& writer, PdfReportState& report, const ColumnWidths& widths, std::uint32_t headerFont, std::uint32_t y)
 {
-    QString field1Name;
-    QString field2Name;
-    ReadFieldNames(field1Name, field2Name);
     std::uint32_t x = L::kTableLeft;
     QByteArray block;
     for (std::uint32_t i = 0; i < widths.size(); ++i) {
         if (widths[i] == 0)
             continue;
-        const QString label = ReportFieldLabel(report.columnOrder.column[i], field1Name, field2Name);
+        const QString label = ReportFieldLabel(report.columnOrder.column[i], report.field1Name, report.field2Name);
         const FittedLine line = FitLine(ToWindows1252(JoinLines(label)), headerFont, TextRoom(widths[i]));
         if (FAILED(HeaderText(x, y, report.colorScheme.alternateText, line, block))
             || FAILED(WriteTextCell(
@@ -140,8 +137,8 @@ HRESULT WriteTableRow(PdfWriter& writer, const PdfReportState& report, const Col
         const std::uint32_t field = report.columnOrder.column[i];
         const bool number
             = field == static_cast<std::uint32_t>(ReportField::Date) || field == static_cast<std::uint32_t>(ReportField::Amount);
-        const FittedLine line = FitLine(ToWindows1252(JoinLines(ReportFieldText(record, field))), bodyFont, TextRoom(widths[i]),
-            number ? LineFit::NarrowOnly : LineFit::NarrowOrCut);
+        const FittedLine line = FitLine(
+            ReportFieldLine(record, field), bodyFont, TextRoom(widths[i]), number ? LineFit::NarrowOnly : LineFit::NarrowOrCut);
         if (FAILED(BodyText(x, y, report.colorScheme.mainText, line, block))
             || FAILED(WriteTextCell(writer, report.colorScheme, block, x, y, widths[i], true, true, corners, true)))
             return E_FAIL;

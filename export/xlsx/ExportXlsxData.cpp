@@ -2,8 +2,10 @@
 
 #include "core/AppPaths.h"
 #include "core/RecordFile.h"
+#include "export/ExportTexts.h"
 #include "export/ReportOutputProbe.h"
 #include "export/xlsx/DataPartWriter.h"
+#include "export/xlsx/SummaryRowCount.h"
 #include "export/xlsx/TempPart.h"
 #include "export/zip/ZipWriter.h"
 #include "images/ImageCodec.h"
@@ -149,6 +151,15 @@ HRESULT ExportXlsxData(
     hr = GetExportFolder(ExportKind::DataWorkbook, folder);
     if (FAILED(hr))
         return hr;
+    // A sheet past the row limit would be cut off by every reader: refused before the first
+    // byte, with the limit named.
+    const std::uint64_t rows = SummaryRowCount(settings, list.count(), tabular);
+    if (rows > kMaxWorksheetRows) {
+        messageShown = true;
+        CurrentPrompt().showMessage(QString::fromUtf16(kFailedToExportXlsxText), QString::fromUtf16(kExportFailedTitle),
+            PromptIcon::Error, { QString::fromUtf16(kWorksheetRowLimitText).arg(rows), {} });
+        return E_FAIL;
+    }
 
     ReportProgress steps(progress, receipts ? 2 * list.count() : list.count());
     ZipWriter zip;

@@ -16,8 +16,10 @@ inline constexpr char16_t kUnableToGenerateXlsxTitle[] = u"Message";
 // (the plain table, or with `tabular` the table pivoted on the field of ExpenseFieldPivot)
 // and, with `receipts`, one sheet per expense showing its receipt photograph.
 //
-// `messageShown` is set only when the output cannot be created and the user has been told
-// so; on any other failure the caller reports it. `progress`, when given, is advanced once
+// `messageShown` is set only when the output cannot be created, or the sheet "Expenses" would
+// have more rows than a worksheet holds (checked before the first byte), and the user has
+// been told so; on any other failure the caller reports it. Past 65 535 entries or 4 GiB the
+// package takes ZIP64 records. `progress`, when given, is advanced once
 // per expense row and once per receipt sheet. A failed export leaves the file that stood at
 // the path before.
 [[nodiscard]] HRESULT ExportXlsxData(const ExpenseList& list, QStringView outputPath, bool receipts, bool tabular,

@@ -1,22 +1,26 @@
 #include "export/xlsx/SummaryCells.h"
 
+#include "export/xlsx/CellText.h"
 #include "export/xlsx/DecimalText.h"
 
 namespace fdx {
 
 QString CellName(std::uint32_t column, std::uint32_t row)
 {
-    return ColumnName(column) + QString::number(row);
+    return CellNameText(column, row).view().toString();
 }
 
 void RowStart(XmlEmitter& xml, std::uint32_t row, QStringView spans)
 {
-    xml.StartTag(u"row", { { u"r", QString::number(row) }, { u"spans", spans } });
+    CellText number;
+    number.appendNumber(row);
+    xml.StartTag(u"row", { { u"r", number.view() }, { u"spans", spans } });
 }
 
 void InlineStringCell(XmlEmitter& xml, std::uint32_t column, std::uint32_t row, QStringView style, QStringView text)
 {
-    xml.StartTag(u"c", { { u"r", CellName(column, row) }, { u"s", style }, { u"t", u"inlineStr" } });
+    const CellText name = CellNameText(column, row);
+    xml.StartTag(u"c", { { u"r", name.view() }, { u"s", style }, { u"t", u"inlineStr" } });
     xml.StartTag(u"is");
     xml.TextElement(u"t", text);
     xml.EndTag(u"is");
@@ -25,14 +29,24 @@ void InlineStringCell(XmlEmitter& xml, std::uint32_t column, std::uint32_t row, 
 
 void DateCell(XmlEmitter& xml, std::uint32_t row, const SystemTime& date)
 {
-    xml.StartTag(u"c", { { u"r", CellName(0, row) }, { u"s", u"1" } });
-    xml.TextElement(u"f", QStringLiteral("DATE(%1,%2,%3)").arg(date.year).arg(date.month).arg(date.day));
+    const CellText name = CellNameText(0, row);
+    xml.StartTag(u"c", { { u"r", name.view() }, { u"s", u"1" } });
+    CellText formula;
+    formula.append("DATE(");
+    formula.appendNumber(date.year);
+    formula.append(",");
+    formula.appendNumber(date.month);
+    formula.append(",");
+    formula.appendNumber(date.day);
+    formula.append(")");
+    xml.TextElement(u"f", formula.view());
     xml.EndTag(u"c");
 }
 
 void AmountCell(XmlEmitter& xml, std::uint32_t column, std::uint32_t row, QStringView style, std::int64_t hundredths)
 {
-    xml.StartTag(u"c", { { u"r", CellName(column, row) }, { u"s", style } });
+    const CellText name = CellNameText(column, row);
+    xml.StartTag(u"c", { { u"r", name.view() }, { u"s", style } });
     xml.TextElement(u"v", HundredthsText(hundredths));
     xml.EndTag(u"c");
 }

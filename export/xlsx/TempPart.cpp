@@ -12,6 +12,18 @@ HRESULT TempPartPath(QStringView partName, QString& path)
     return MakeAppFilePath(AppFolderKind::Temp, partName.mid(slash + 1), path);
 }
 
+namespace {
+
+// The CRC of the part written last, taken as its bytes went out, so that adding the part
+// reads its file once, to copy it.
+struct WrittenPart {
+    QString path;
+    std::uint32_t crc = 0;
+};
+thread_local WrittenPart t_lastWritten;
+
+} // namespace
+
 HRESULT WriteTempPart(OutputFile& output, QStringView partName, const std::function<void(XmlEmitter&)>& writeBody)
 {
     QString path;
@@ -32,6 +44,9 @@ HRESULT WriteTempPart(OutputFile& output, QStringView partName, const std::funct
     file.close();
     if (file.error() != QFileDevice::NoError)
         hr = E_FAIL;
+    t_lastWritten = {};
+    if (SUCCEEDED(hr))
+        t_lastWritten = { path, xml.crc32() };
     return hr;
 }
 
@@ -41,7 +56,11 @@ HRESULT AddTempPart(ZipWriter& zip, QStringView partName)
     HRESULT hr = TempPartPath(partName, path);
     if (FAILED(hr))
         return hr;
-    hr = AddFileEntry(zip, path, partName, true);
+    if (t_lastWritten.path == path)
+        hr = AddFileEntryWithCrc(zip, path, partName, t_lastWritten.crc);
+    else
+        hr = AddFileEntry(zip, path, partName, true);
+    t_lastWritten = {};
     if (FAILED(hr))
         return hr;
     return QFile::remove(path) ? S_OK : E_FAIL;

@@ -1,5 +1,9 @@
 #include "export/xlsx/XmlEmitter.h"
 
+#include "export/zip/ZipWriter.h"
+
+#include <bit>
+
 namespace fdx {
 
 namespace {
@@ -8,6 +12,7 @@ namespace {
 constexpr qsizetype kBufferUnits = 8192;
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
+static_assert(std::endian::native == std::endian::little, "parts are written as the text lies in memory");
 constexpr char16_t kDeclarationStart[] = u"<?xml version=\"1.0\" encoding=\"UTF-16\" standalone=\"yes\"";
 
 // The Char production of XML 1.0; surrogate pairs are handled before this is asked.
@@ -66,10 +71,21 @@ void XmlEmitter::TextElement(QStringView name, QStringView text)
 
 HRESULT XmlEmitter::Finish()
 {
-    if (SUCCEEDED(m_result) && !m_buffer.isEmpty() && FAILED(m_output.WriteWideText(m_buffer)))
-        m_result = E_FAIL;
-    m_buffer.clear();
+    if (!m_buffer.isEmpty())
+        WriteBuffer();
     return m_result;
+}
+
+// The text goes out as little-endian UTF-16, which is how it lies in memory here.
+void XmlEmitter::WriteBuffer()
+{
+    if (SUCCEEDED(m_result)) {
+        if (FAILED(m_output.WriteWideText(m_buffer)))
+            m_result = E_FAIL;
+        else
+            m_crc = Crc32(m_crc, m_buffer.constData(), static_cast<std::size_t>(m_buffer.size()) * sizeof(char16_t));
+    }
+    m_buffer.clear();
 }
 
 void XmlEmitter::PutTagOpening(QStringView name, XmlAttributes attributes)
@@ -95,11 +111,25 @@ void XmlEmitter::PutMarkup(QStringView markup)
 
 void XmlEmitter::PutEscaped(QStringView text)
 {
+    // Runs of units that need nothing done go in whole; a unit is looked at alone only where
+    // it is escaped, left out or a surrogate.
+    qsizetype run = 0;
+    const auto flushRun = [&](qsizetype end) {
+        if (end > run)
+            m_buffer.append(text.mid(run, end - run));
+    };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
+        const bool plain
+            = unit >= 0x20 && unit < 0xD800 && unit != u'&' && unit != u'<' && unit != u'>' && unit != u'"' && unit != u'\'';
+        if (plain)
+            continue;
+        flushRun(i);
+        run = i + 1;
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
             m_buffer.append(text.mid(i, 2));
             ++i;
+            run = i + 1;
             continue;
         }
         if (!IsXmlCharacter(unit))
@@ -125,16 +155,14 @@ void XmlEmitter::PutEscaped(QStringView text)
             break;
         }
     }
+    flushRun(text.size());
     FlushIfFull();
 }
 
 void XmlEmitter::FlushIfFull()
 {
-    if (m_buffer.size() < kBufferUnits)
-        return;
-    if (SUCCEEDED(m_result) && FAILED(m_output.WriteWideText(m_buffer)))
-        m_result = E_FAIL;
-    m_buffer.clear();
+    if (m_buffer.size() >= kBufferUnits)
+        WriteBuffer();
 }
 
 } // namespace fdx

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace fdx {
@@ -49,16 +50,20 @@ public:
 
     // Writes what is still buffered; the result of the first failure, or S_OK.
     [[nodiscard]] HRESULT Finish();
+    // The CRC-32 of every byte written so far, computed as the bytes go out.
+    std::uint32_t crc32() const { return m_crc; }
 
 private:
     void PutMarkup(QStringView markup);
     void PutEscaped(QStringView text);
     void PutTagOpening(QStringView name, XmlAttributes attributes);
     void FlushIfFull();
+    void WriteBuffer();
 
     OutputFile& m_output;
     QString m_buffer;
     HRESULT m_result = S_OK;
+    std::uint32_t m_crc = 0;
 };
 
 } // namespace fdx

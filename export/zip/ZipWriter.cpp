@@ -247,7 +247,9 @@ HRESULT CreateZipOnDevice(ZipWriter& writer, QIODevice* device)
     return FAILED(writer.output.OpenOutputDevice(device)) ? E_FAIL : S_OK;
 }
 
-HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name, bool computeCrc)
+namespace {
+
+HRESULT AddFile(ZipWriter& writer, QStringView sourcePath, QStringView name, bool computeCrc, std::uint32_t crc)
 {
     // The name length is a 16-bit field in every header.
     if (!writer.output.isOpen() || static_cast<std::uint64_t>(name.size()) > kMaxNameLength)
@@ -257,7 +259,6 @@ HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name
         return hr;
     const std::uint64_t offset = writer.output.position();
 
-    std::uint32_t crc = 0;
     std::uint64_t size = 0;
     QFile source(sourcePath.toString());
     if (!sourcePath.isEmpty()) {
@@ -279,6 +280,18 @@ HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name
         return hr;
     RecordEntry(writer, std::move(name8), size, offset, crc);
     return S_OK;
+}
+
+} // namespace
+
+HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name, bool computeCrc)
+{
+    return AddFile(writer, sourcePath, name, computeCrc, 0);
+}
+
+HRESULT AddFileEntryWithCrc(ZipWriter& writer, QStringView sourcePath, QStringView name, std::uint32_t crc)
+{
+    return AddFile(writer, sourcePath, name, false, crc);
 }
 
 HRESULT AddMemoryEntry(ZipWriter& writer, const void* data, std::uint32_t length, QStringView name)

@@ -42,6 +42,8 @@ struct ZipWriter {
 // The whole source file as one entry; an empty source path makes a directory entry. The CRC
 // is computed only when asked; otherwise the entry carries 0.
 [[nodiscard]] HRESULT AddFileEntry(ZipWriter& writer, QStringView sourcePath, QStringView name, bool computeCrc);
+// The whole source file as one entry with the CRC the caller computed as it wrote the file.
+[[nodiscard]] HRESULT AddFileEntryWithCrc(ZipWriter& writer, QStringView sourcePath, QStringView name, std::uint32_t crc);
 // The buffer as one entry, always with its CRC. The caller keeps the buffer.
 [[nodiscard]] HRESULT AddMemoryEntry(ZipWriter& writer, const void* data, std::uint32_t length, QStringView name);
 // The central directory and the end record; the archive is closed whatever happens.

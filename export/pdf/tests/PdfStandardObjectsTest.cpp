@@ -77,28 +77,27 @@ TEST(PdfStandardObjectsTest, ResourcesWithoutImagesKeepAnEmptyImageList)
     EXPECT_TRUE(out.take().contains("/XObject <<  >>\r\n/Font << >>\r\n"));
 }
 
-// The image list grows by 13 to 16 bytes a receipt; past the dictionary's 2048 bytes the
-// object must fail whole rather than name a cut-off list.
-TEST(PdfStandardObjectsTest, ResourcesTooLongForTheirBufferFailBeforeWriting)
+// The image list grows by 13 to 20 bytes a receipt; the dictionary is as long as its lists,
+// far past the 2048 bytes it once was limited to.
+TEST(PdfStandardObjectsTest, ResourcesNameEveryReceiptImage)
 {
     const struct {
         std::uint32_t detailPages;
-        HRESULT result;
-    } cases[] = { { 120, S_OK }, { 140, E_FAIL } };
+        const char* lastImage;
+    } cases[] = { { 120, "/Img120 607 0 R  >>" }, { 300, "/Img300 1507 0 R  >>" }, { 20000, "/Img20000 100007 0 R  >>" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.detailPages);
         WriterOnBuffer out;
         out.writer().nextObjectNumber = 6;
         out.writer().fontCount = 2;
         std::uint32_t number = 0;
-        EXPECT_EQ(WriteResourcesObject(out.writer(), 6, 12, c.detailPages, 3, true, number), c.result);
+        ASSERT_EQ(WriteResourcesObject(out.writer(), 6, 12, c.detailPages, 3, true, number), S_OK);
+        EXPECT_EQ(number, 6u);
         const QByteArray written = out.take();
-        if (SUCCEEDED(c.result)) {
-            EXPECT_TRUE(written.contains("/Img120 607 0 R  >>"));
-        } else {
-            EXPECT_TRUE(written.isEmpty());
-            EXPECT_EQ(out.writer().nextObjectNumber, 6u);
-        }
+        EXPECT_TRUE(
+            written.startsWith("6 0 obj\r\n<<\r\n/ProcSet [ /PDF /Text /ImageC]\r\n/XObject << /ImgLogo 7 0 R /Img1 12 0 R "));
+        EXPECT_TRUE(written.endsWith(QByteArray(c.lastImage) + "\r\n/Font << /F1 3 0 R\r\n/F2 4 0 R\r\n>>\r\n>>\r\nendobj\r\n"));
+        EXPECT_EQ(written.count("/Img"), static_cast<qsizetype>(c.detailPages) + 1);
     }
 }
 

@@ -89,12 +89,14 @@ TEST(PdfWriterTest, ObjectPastTheLimitFailsWithoutWriting)
 {
     WriterOnBuffer out;
     PdfWriter& writer = out.writer();
-    for (std::uint32_t i = 0; i < kMaxPdfObjects; ++i)
-        ASSERT_EQ(BeginObject(writer), S_OK);
-    out.take();
+    writer.nextObjectNumber = kMaxPdfObjects;
+    ASSERT_EQ(BeginObject(writer), S_OK);
+    EXPECT_EQ(out.take(), QByteArray::number(kMaxPdfObjects) + " 0 obj\r\n");
+    EXPECT_EQ(writer.limitReached, PdfLimit::None);
     EXPECT_EQ(BeginObject(writer), E_FAIL);
     EXPECT_TRUE(out.take().isEmpty());
     EXPECT_EQ(writer.nextObjectNumber, kMaxPdfObjects + 1);
+    EXPECT_EQ(writer.limitReached, PdfLimit::Objects);
 }
 
 // Every byte position of a small document is made the one where the disk fills up: the

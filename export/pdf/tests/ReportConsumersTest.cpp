@@ -140,6 +140,43 @@ TEST_F(ReportConsumersTest, ManyPagesWithReceiptsAndLogoAreValid)
     EXPECT_TRUE(images.output.contains("234   234")) << images.output.toStdString();
 }
 
+// Past the 5 120 objects and the 2 048-byte resource dictionary documents were once limited
+// to (51 112 table rows, 130 receipt pages), the whole document stays valid and its last
+// page shows the last expense (by vendor, "Row-9999").
+TEST_F(ReportConsumersTest, SixtyThousandRowsMakeAValidDocument)
+{
+    addExpenses(60000);
+    ASSERT_EQ(exportToFile(pdfPath()), S_OK);
+    EXPECT_FALSE(messageShown);
+    expectQpdfAccepts();
+    const int pages = pageCount();
+    EXPECT_GT(pages, 1900);
+    const QString last = QString::number(pages);
+    const QString lastPage = pdfText({ QStringLiteral("-f"), last, QStringLiteral("-l"), last });
+    EXPECT_TRUE(lastPage.contains(QStringLiteral("Row-9999"))) << lastPage.toStdString();
+    EXPECT_TRUE(lastPage.contains(QStringLiteral("TOTAL:"))) << lastPage.toStdString();
+}
+
+TEST_F(ReportConsumersTest, ThreeHundredReceiptPagesMakeAValidDocument)
+{
+    ASSERT_EQ(WriteNumber(SettingId::PDFDetailPages, 1), S_OK);
+    const QByteArray receipt = test::MakeJpeg(480, 640);
+    for (std::uint32_t n = 0; n < 300; ++n)
+        addExpenseWithReceipt(n, receipt);
+    rebuild();
+    ASSERT_EQ(exportToFile(pdfPath()), S_OK);
+    EXPECT_FALSE(messageShown);
+    expectQpdfAccepts();
+    const int pages = pageCount();
+    const QString last = QString::number(pages);
+    const QString lastPage = pdfText({ QStringLiteral("-f"), last, QStringLiteral("-l"), last });
+    EXPECT_TRUE(lastPage.contains(QStringLiteral("Row-299"))) << lastPage.toStdString();
+    EXPECT_TRUE(lastPage.contains(QStringLiteral("Description"))) << lastPage.toStdString();
+    const test::ToolResult images = RunTool(QStringLiteral("pdfimages"), { QStringLiteral("-list"), pdfPath() });
+    EXPECT_EQ(images.output.count("480   640"), 300);
+    EXPECT_EQ(images.output.count("\n"), 2 + 300);
+}
+
 // A receipt cut short used to go into the document as it was, which qpdf then finds damaged.
 TEST_F(ReportConsumersTest, ATruncatedReceiptLeavesTheDocumentValid)
 {

@@ -96,27 +96,30 @@ TEST_F(ReportFailureTest, FullDeviceFailsTheExportAtEveryWrite)
         ASSERT_FALSE(messageShown);
         ASSERT_FALSE(writer->output.isOpen());
     }
-    EXPECT_GT(failing, 200);
+    // The document is written in well over a hundred pieces (each cell's box is one), so the
+    // loop has failed it at every one of them.
+    EXPECT_GT(failing, 150);
 }
 
-// Past 5120 objects, or with a resource dictionary past its 2048 bytes (about 130 receipt
-// pages), the export fails before it could name an object that cannot exist.
-TEST_F(ReportFailureTest, DocumentsPastTheirLimitsFail)
+// A document that runs into the object limit of the file format fails whole, keeps the
+// previous file and says which limit it met below the usual failure message.
+TEST_F(ReportFailureTest, ObjectLimitIsNamedToTheUser)
 {
-    ASSERT_EQ(WriteNumber(SettingId::PDFDetailPages, 1), S_OK);
-    addExpenses(140);
-    const QByteArray tooManyImages = exportToMemory(E_FAIL);
-    EXPECT_FALSE(tooManyImages.contains("6 0 obj"));
-    EXPECT_FALSE(messageShown);
-
-    for (std::uint32_t n = 140; n < 1030; ++n)
-        addExpense(n);
-    rebuild();
-    EXPECT_TRUE(exportToMemory(E_FAIL).isEmpty());
-
-    ASSERT_EQ(WriteNumber(SettingId::PDFDetailPages, 0), S_OK);
-    const QByteArray summaryOnly = exportToMemory();
-    test::ExpectWellFormed(summaryOnly);
+    const QString path = documentsFolder() + QStringLiteral("/Expenses.PDF");
+    test::WriteFileBytes(path, "previous statement");
+    addExpenses(30);
+    auto writer = std::make_unique<PdfWriter>();
+    // Numbered as if most of the objects a document may hold were taken already.
+    writer->nextObjectNumber = kMaxPdfObjects - 4;
+    EXPECT_EQ(ExportPdfReport(*writer, *list, path, {}, messageShown), E_FAIL);
+    EXPECT_TRUE(messageShown);
+    ASSERT_EQ(prompt.shown().size(), 1);
+    EXPECT_EQ(prompt.shown()[0].text, QStringLiteral("Failed to export PDF."));
+    EXPECT_EQ(prompt.shown()[0].title, QStringLiteral("Error"));
+    EXPECT_EQ(prompt.shown()[0].details.informativeText,
+        QStringLiteral("A PDF document holds at most 8 388 607 objects; this report would need 8388608 (five for each "
+                       "receipt page)."));
+    EXPECT_EQ(test::ReadFileBytes(path), QByteArray("previous statement"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "export/SanitizeReportText.h"
+#include "export/pdf/ReportFieldText.h"
 #include "export/pdf/TextLines.h"
 #include "export/pdf/WrapText.h"
+#include "platform/TextCodec.h"
+#include "settings/SettingsTable.h"
 
 #include <QStringList>
 
@@ -58,6 +61,35 @@ TEST(TextLinesTest, LinesEndAtEveryKindOfBreak)
             narrowLines.append(QString::fromLatin1(line));
         EXPECT_EQ(narrowLines, c.lines);
         EXPECT_EQ(JoinLines(c.text), c.joined);
+    }
+}
+
+// A table row takes each field in one pass from the record's UTF-16; it must give the bytes of
+// the field's text sanitised, joined to one line and converted, for every field and text.
+TEST(ReportTextTest, RowLinesAreTheFieldTextsJoinedAndConverted)
+{
+    const QString texts[] = {
+        QString(),
+        QStringLiteral("Caf\u00e9 & Co (\"best\") <b>/\\'"),
+        QStringLiteral("a\r\n\r\nb\nc\rd\r\n"),
+        QStringLiteral("\n"),
+        QStringLiteral("\u20ac 12 \u2014 \u65e5\u672c \U0001F600 end"),
+        QString(249, QLatin1Char('w')),
+    };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        ExpenseRecord record = ZeroedRecord();
+        record.date = SystemTime { 2026, 3, 0, 7 };
+        record.amountWhole = 1234;
+        record.amountHundredths = 5;
+        SetRecordText(record.vendor, text);
+        SetRecordText(record.field1, text);
+        SetRecordText(record.field2, text);
+        SetRecordText(record.description, text);
+        for (std::uint32_t field = 0; field <= static_cast<std::uint32_t>(ReportField::Description); ++field) {
+            SCOPED_TRACE(field);
+            EXPECT_EQ(ReportFieldLine(record, field), ToWindows1252(JoinLines(ReportFieldText(record, field))));
+        }
     }
 }
 

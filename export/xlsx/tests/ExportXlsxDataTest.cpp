@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,47 @@ TEST_F(ExportXlsxDataTest, ReceiptsThatDoNotDecodeWholeAreReplacedByThePlacehold
         EXPECT_TRUE(sheet.contains(whole ? QStringLiteral("width=\"45\"/>") : QStringLiteral("width=\"16\"/>"))) << sheet;
     }
     test::ExpectZipToolsAccept(output);
+}
+
+// Past 13 104 expenses with receipt tabs a package has more than 65 535 entries, the most the
+// classic end record counts: the package then ends in ZIP64 records that zip tools and
+// spreadsheet readers accept.
+TEST_F(ExportXlsxDataTest, TwentyThousandReceiptTabsMakeAValidPackage)
+{
+    constexpr std::uint32_t kExpenses = 20000;
+    for (std::uint32_t n = 1; n <= kExpenses; ++n)
+        expenses.add(
+            MakeExpense(n, { 2009, 1, 15, static_cast<std::int32_t>(n), 0, QStringLiteral("Shop %1").arg(n), {}, {}, {} }));
+    bool messageShown = true;
+    ASSERT_EQ(ExportXlsxData(expenses.list, output, true, false, messageShown), S_OK);
+    EXPECT_FALSE(messageShown);
+    test::ExpectZipToolsAccept(output);
+    const QByteArray package = ReadFileBytes(output);
+    // The ZIP64 end record, its locator and then the classic end record close the package.
+    EXPECT_EQ(package.right(22 + 20 + 56).left(4), QByteArray("PK\x06\x06"));
+    EXPECT_EQ(package.right(22).left(4), QByteArray("PK\x05\x06"));
+    // The bytes do not depend on the locale (WorkbookBytesTest), and reading 20 001 sheets takes
+    // the reader most of a minute: it reads the package in one locale only.
+    if (QLocale::system().name() != u"en_US")
+        return;
+    const QJsonObject book = test::RunOpenpyxl(R"(
+import json, sys, openpyxl
+wb = openpyxl.load_workbook(sys.argv[1], read_only=True)
+ws = wb["Expenses"]
+rows = [list(row) for row in ws.iter_rows(values_only=True)][-2:]
+last = wb[wb.sheetnames[-1]]
+print(json.dumps({"sheets": len(wb.sheetnames), "last": wb.sheetnames[-1], "rows": rows, "a1": last["A1"].value}))
+)",
+        { output });
+    if (book.isEmpty())
+        GTEST_SKIP() << "/usr/bin/python3 with openpyxl is not available";
+    EXPECT_EQ(book[u"sheets"].toInt(), 1 + static_cast<int>(kExpenses));
+    EXPECT_EQ(book[u"last"], QString::number(kExpenses));
+    EXPECT_EQ(book[u"a1"], u"[Unable to view receipt]"_qs);
+    const QJsonArray rows = book[u"rows"].toArray();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[1].toArray()[0], u"TOTAL"_qs);
+    EXPECT_EQ(rows[1].toArray()[1], 200010000.0); // 1 + 2 + … + 20 000
 }
 
 TEST_F(ExportXlsxDataTest, SpreadsheetReaderSeesTheDefaultLayout)

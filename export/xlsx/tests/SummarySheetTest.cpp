@@ -1,7 +1,10 @@
 #include "export/xlsx/SummarySheet.h"
 
+#include "export/xlsx/SummaryRowCount.h"
 #include "export/xlsx/tests/ExpectedXml.h"
 #include "export/xlsx/tests/XlsxTestSupport.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -278,6 +281,28 @@ TEST_F(SummarySheetTest, TotalIsTheSumOfTheRows)
 }
 
 // clang-format on
+
+// The row count the export holds against the worksheet limit before writing must be the
+// last row the sheet really has, in both layouts, with and without information rows.
+TEST_F(SummarySheetTest, RowCountIsTheLastRowWritten)
+{
+    addThreeExpenses();
+    static const QRegularExpression rowNumber(QStringLiteral("<row r=\"([0-9]+)\""));
+    for (const bool tabular : { false, true }) {
+        for (const QStringList& information :
+            { QStringList {}, QStringList { QStringLiteral("Company"), QStringLiteral("Name") } }) {
+            SCOPED_TRACE(testing::Message() << "tabular " << tabular << ", information rows " << information.size());
+            settings.informationTexts = information;
+            std::uint64_t lastRow = 0;
+            for (auto match = rowNumber.globalMatch(sheet(tabular)); match.hasNext();)
+                lastRow = match.next().captured(1).toULongLong();
+            EXPECT_EQ(SummaryRowCount(settings, expenses.list.count(), tabular), lastRow);
+        }
+    }
+    settings.informationTexts.clear();
+    EXPECT_EQ(SummaryRowCount(settings, 1048574, false), kMaxWorksheetRows);
+    EXPECT_EQ(SummaryRowCount(settings, 1048574, true), kMaxWorksheetRows + 1);
+}
 
 } // namespace
 } // namespace fdx

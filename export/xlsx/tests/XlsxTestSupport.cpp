@@ -84,6 +84,14 @@ void TestList::add(const ExpenseRecord& record)
     ASSERT_EQ(list.RebuildList(), S_OK);
 }
 
+void TestList::add(const std::vector<ExpenseRecord>& records)
+{
+    for (const ExpenseRecord& record : records)
+        ASSERT_EQ(collection.AppendRecordCopy(record), S_OK);
+    list.sortCriterion = kSortByDate;
+    ASSERT_EQ(list.RebuildList(), S_OK);
+}
+
 namespace {
 
 std::uint32_t Le(const QByteArray& bytes, qsizetype at, int size)

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <ostream>
+#include <vector>
 
 // Failures show texts as text.
 inline std::ostream& operator<<(std::ostream& os, const QString& text)
@@ -55,6 +56,8 @@ public:
     {
     }
     void add(const ExpenseRecord& record);
+    // Many at once, the list rebuilt once.
+    void add(const std::vector<ExpenseRecord>& records);
 
     ExpenseCollection collection;
     ExpenseList list;

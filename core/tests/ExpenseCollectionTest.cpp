@@ -1,0 +1,102 @@
+#include "core/ExpenseCollection.h"
+
+#include "core/ExpenseStore.h"
+#include "core/RecordFile.h"
+#include "tests/fixtures/RecordBuilders.h"
+#include "tests/fixtures/TempEnvironment.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <cstring>
+
+namespace fdx {
+namespace {
+
+using test::IdNumber;
+using test::MakeRecord;
+using test::RecordBytes;
+
+class ExpenseCollectionTest : public test::TempEnvironment {
+protected:
+    // Record n's file, written as it stands, without the flush of a real save.
+    QString writeRecordFile(std::uint32_t n, const QByteArray& bytes)
+    {
+        QString path;
+        EXPECT_EQ(RecordPathFor(IdNumber(n), path), S_OK);
+        test::WriteFileBytes(path, bytes);
+        return path;
+    }
+
+    ExpenseCollection collection;
+};
+
+// A large folder is read by several threads: the collection must still hold every record in
+// the order the folder lists its files, skip the files cut short inside their header where
+// they stand, and remember each file with the stamp of the file it read.
+TEST_F(ExpenseCollectionTest, LoadKeepsTheFolderOrderAtEverySize)
+{
+    for (const std::uint32_t files : { 5u, 9000u }) {
+        SCOPED_TRACE(files);
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        QHash<QString, std::uint32_t> numberOf;
+        for (std::uint32_t n = 1; n <= files; ++n) {
+            const ExpenseRecord record = MakeRecord(n, QStringLiteral("Vendor %1").arg(n));
+            // Every 7th file is cut short.
+            const QByteArray bytes = n % 7 == 3 ? RecordBytes(record).left(500) : RecordBytes(record);
+            numberOf.insert(writeRecordFile(n, bytes), n);
+        }
+        QStringList listed;
+        ASSERT_EQ(EnumerateRecordFiles(listed), S_OK);
+        ASSERT_EQ(collection.LoadAllRecords(), S_OK);
+        std::uint32_t index = 0;
+        for (const QString& path : std::as_const(listed)) {
+            const std::uint32_t n = numberOf.value(path);
+            const LoadedRecordFile file = collection.recordFiles().value(path);
+            RecordFileStamp stamp;
+            ASSERT_EQ(StampRecordFile(path, stamp), S_OK);
+            ASSERT_TRUE(file.stamp.sameFileAs(stamp)) << path.toStdString();
+            if (n % 7 == 3) {
+                ASSERT_TRUE(file.unreadable);
+                continue;
+            }
+            ASSERT_TRUE(file.holdsRecord);
+            const ExpenseRecord* record = collection.RecordAtIndex(index++);
+            ASSERT_NE(record, nullptr);
+            ASSERT_EQ(RecordBytes(*record), RecordBytes(MakeRecord(n, QStringLiteral("Vendor %1").arg(n)))) << n;
+        }
+        EXPECT_EQ(collection.count(), index);
+        EXPECT_EQ(collection.recordFiles().size(), static_cast<qsizetype>(files));
+    }
+}
+
+// Loaded records share one block and appended ones have their own: removing either kind
+// leaves every other record where it was.
+TEST_F(ExpenseCollectionTest, RemovingLoadedAndAppendedRecordsKeepsTheOthersInPlace)
+{
+    for (std::uint32_t n = 1; n <= 3; ++n)
+        writeRecordFile(n, RecordBytes(MakeRecord(n)));
+    ASSERT_EQ(collection.LoadAllRecords(), S_OK);
+    ASSERT_EQ(collection.AppendRecordCopy(MakeRecord(4)), S_OK);
+    ASSERT_EQ(collection.AppendRecordCopy(MakeRecord(5)), S_OK);
+    ExpenseRecord* kept[2] = {};
+    ASSERT_EQ(collection.FindRecordById(IdNumber(3), kept[0]), S_OK);
+    ASSERT_EQ(collection.FindRecordById(IdNumber(5), kept[1]), S_OK);
+
+    ASSERT_EQ(collection.RemoveRecordById(IdNumber(2)), S_OK);
+    ASSERT_EQ(collection.RemoveRecordById(IdNumber(4)), S_OK);
+    EXPECT_EQ(collection.RemoveRecordById(IdNumber(4)), E_FAIL);
+    EXPECT_EQ(collection.count(), 3u);
+    for (std::uint32_t i = 0; i < 2; ++i) {
+        ExpenseRecord* found = nullptr;
+        ASSERT_EQ(collection.FindRecordById(kept[i]->id, found), S_OK);
+        EXPECT_EQ(found, kept[i]);
+    }
+    const ExpenseId last = IdNumber(5);
+    EXPECT_EQ(std::memcmp(&collection.RecordAtIndex(2)->id, &last, sizeof last), 0);
+    ExpenseRecord* gone = nullptr;
+    EXPECT_EQ(collection.FindRecordById(IdNumber(2), gone), E_FAIL);
+}
+
+} // namespace
+} // namespace fdx
