@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -19,8 +20,34 @@ namespace fdx {
 
 namespace {
 
-// A reading takes a second or so; three passes over a hard picture a few.
-constexpr std::chrono::seconds kMostReadingTime { 60 };
+// A reading takes a second or so of the processor, three passes over a hard picture a few.
+// The service reads at the lowest priority, so on a busy machine that second may take minutes
+// of the clock: a child is judged by the processor time it gets, not by the clock. One whose
+// time stands still this long is stuck (a fork can copy a lock another thread of the program
+// held at that moment); one that has used this much is lost in a picture.
+constexpr std::chrono::seconds kStuckAfter { 30 };
+constexpr std::chrono::seconds kMostProcessorTime { 120 };
+
+// The processor time the child has used so far, user and system, in clock ticks; -1 when
+// it cannot be read.
+long long ProcessorTicks(pid_t child)
+{
+    char path[64];
+    std::snprintf(path, sizeof path, "/proc/%d/stat", static_cast<int>(child));
+    FILE* stat = std::fopen(path, "re");
+    if (!stat)
+        return -1;
+    char line[1024];
+    const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+    std::fclose(stat);
+    // The name in parentheses may hold blanks; the fields after it start with the state.
+    const char* rest = read ? std::strrchr(line, ')') : nullptr;
+    unsigned long long user = 0;
+    unsigned long long system = 0;
+    if (!rest || std::sscanf(rest + 1, " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user, &system) != 2)
+        return -1;
+    return static_cast<long long>(user + system);
+}
 
 // The fields on three lines: vendor; month, day and year; total.
 std::string Serialised(const ReceiptFields& fields)
@@ -55,23 +82,33 @@ bool WriteAll(int fd, const std::string& text)
     return true;
 }
 
-// Everything the child writes, until it closes its end; false when that takes longer than
-// any reading does. A child can hang where a fork copied a lock another thread of the
-// program held at that moment; it is then given up, and the expense gets its current values.
-bool ReadUntilClosed(int input, std::string& text)
+// Everything the child writes, until it closes its end; false when the child is stuck or
+// has used more processor time than any reading does. It is then given up, and the expense
+// gets its current values.
+bool ReadUntilClosed(int input, pid_t child, std::string& text)
 {
-    const auto deadline = std::chrono::steady_clock::now() + kMostReadingTime;
+    const long long ticksPerSecond = sysconf(_SC_CLK_TCK);
+    long long ticks = ProcessorTicks(child);
+    auto lastProgress = std::chrono::steady_clock::now();
     char buffer[512];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            return false;
         pollfd waiting { input, POLLIN, 0 };
-        const int ready = poll(&waiting, 1, static_cast<int>(left.count()));
+        const int ready = poll(&waiting, 1, 1000);
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
+        if (ready < 0)
             return false;
+        if (ready == 0) {
+            const long long now = ProcessorTicks(child);
+            if (now > ticks) {
+                ticks = now;
+                lastProgress = std::chrono::steady_clock::now();
+            }
+            if (std::chrono::steady_clock::now() - lastProgress > kStuckAfter
+                || (ticksPerSecond > 0 && ticks > kMostProcessorTime.count() * ticksPerSecond))
+                return false;
+            continue;
+        }
         const ssize_t n = read(input, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
@@ -116,7 +153,7 @@ HRESULT RecogniseInChildProcess(const std::uint8_t* bytes, std::size_t length, R
     }
     close(pipeEnds[1]);
     std::string text;
-    const bool finished = ReadUntilClosed(pipeEnds[0], text);
+    const bool finished = ReadUntilClosed(pipeEnds[0], child, text);
     close(pipeEnds[0]);
     if (!finished)
         kill(child, SIGKILL);

@@ -13,7 +13,8 @@ namespace fdx {
 // under the thread; in a child it has no statics shared with the program, a picture that
 // crashes the decoder ends only the child, and the thread waits on a pipe, which is safe
 // at exit. The child dies with the thread that started it. Fails when the child could not
-// be started, ended without a result or took longer than any reading does.
+// be started, ended without a result, or stood still or used more processor time than any
+// reading does.
 [[nodiscard]] HRESULT RecogniseInChildProcess(const std::uint8_t* bytes, std::size_t length, ReceiptFields& fields);
 
 } // namespace fdx

@@ -63,7 +63,8 @@ try:
     time.sleep(0.5)
     shot("journey-recognition-waiting.png")
 
-    message = a11y.wait_for("alert", "Message", timeout=30)
+    # The service reads at the lowest priority, so a busy machine slows it down.
+    message = a11y.wait_for("alert", "Message", timeout=120)
     texts = " ".join(message.getChildAtIndex(i).name for i in range(message.childCount))
     assert "Receipt details recognized:" in texts and "CORNER BAKERY" in texts and "6.75" in texts, \
         f"the message reads {texts}"
