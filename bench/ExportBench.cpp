@@ -2,7 +2,7 @@
 // libharu for the PDF table, libxlsxwriter for the workbook, libzip and `zip -0` for the
 // backup, `cp` of the data folder as the floor, and zlib's crc32 for the CRC.
 #include "backup/SaveBackup.h"
-#include "bench/BenchRecords.h"
+#include "bench/ExportRecords.h"
 #include "core/AppPaths.h"
 #include "core/ExpenseList.h"
 #include "core/ExpenseStore.h"
@@ -33,26 +33,6 @@ namespace {
 
 using namespace fdx;
 
-// A receipt-sized JPEG of about `bytes` bytes: noise compresses badly, so the size follows
-// the pixel count.
-QByteArray NoiseJpeg(int targetBytes)
-{
-    const int side = 64;
-    for (int scale = 1;; scale *= 2) {
-        QImage image(side * scale, side * scale, QImage::Format_RGB32);
-        std::mt19937 random(7);
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, random());
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "JPG", 90);
-        if (bytes.size() >= targetBytes || scale >= 64)
-            return bytes;
-    }
-}
-
 struct Home {
     std::unique_ptr<QTemporaryDir> dir;
     QString dataFolder;
@@ -67,23 +47,8 @@ const Home& HomeOf(int records, int receiptBytes)
         home.dir = std::make_unique<QTemporaryDir>();
         qputenv("XDG_DATA_HOME", home.dir->path().toUtf8());
         qputenv("XDG_CONFIG_HOME", (home.dir->path() + QStringLiteral("/config")).toUtf8());
-        const QByteArray receipt = receiptBytes > 0 ? NoiseJpeg(receiptBytes) : QByteArray();
-        for (int i = 0; i < records; ++i) {
-            ExpenseRecord record = bench::NewBenchRecord();
-            SetRecordText(record.vendor, QStringLiteral("Vendor %1").arg(i % 977));
-            SetRecordText(record.field1, QStringLiteral("Category %1").arg(i % 7));
-            SetRecordText(record.field2, QStringLiteral("Type %1").arg(i % 3));
-            SetRecordText(record.description, QStringLiteral("Expense number %1").arg(i));
-            record.date = SystemTime { 2026, std::uint16_t(1 + i % 12), 0, std::uint16_t(1 + i % 28) };
-            record.amountWhole = (i * 37) % 900;
-            record.amountHundredths = i % 100;
-            if (receipt.isEmpty())
-                bench::Require(WriteExpenseRecord(record), "WriteExpenseRecord");
-            else
-                bench::Require(WriteRecordWithImage(record, reinterpret_cast<const std::uint8_t*>(receipt.constData()),
-                                   static_cast<std::uint32_t>(receipt.size())),
-                    "WriteRecordWithImage");
-        }
+        const QByteArray receipt = receiptBytes > 0 ? bench::NoiseJpeg(receiptBytes) : QByteArray();
+        bench::WriteExportRecords(records, receipt);
         QString pattern;
         bench::Require(GetAppFolderPattern(AppFolderKind::Data, false, pattern), "GetAppFolderPattern");
         home.dataFolder = pattern;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/fixtures/EnsureApplication.h"
+
 #include <QGuiApplication>
 
 namespace fdx::test {
@@ -8,14 +10,7 @@ namespace fdx::test {
 // the offscreen platform needs no display.
 inline void EnsureFontApplication()
 {
-    if (QGuiApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "fendrix-tests";
-    static char* argv[] = { name, nullptr };
-    new QGuiApplication(argc, argv);
+    EnsureApplication<QGuiApplication>();
 }
 
 } // namespace fdx::test
