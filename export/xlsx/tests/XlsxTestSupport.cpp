@@ -153,7 +153,9 @@ int RunProgram(const QString& program, const QStringList& arguments, QString& ou
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(120000))
+    // A reader of a 20 000-sheet workbook takes most of a minute alone and several on a busy
+    // machine; only a reader that hangs is given up.
+    if (!process.waitForFinished(600000))
         return -1;
     output += QString::fromUtf8(process.readAllStandardOutput());
     errors += QString::fromUtf8(process.readAllStandardError());
