@@ -20,7 +20,8 @@ void ApplyStored(SettingId id, std::uint32_t& target)
 
 HRESULT LoadedExpenses::load(const ListCriteria& criteria)
 {
-    const HRESULT loaded = collection.LoadAllRecords();
+    // Nothing rescans the folder before the command ends.
+    const HRESULT loaded = collection.LoadAllRecords(RecordFileMemory::None);
     if (FAILED(loaded)) {
         QString folder;
         // Only names the folder in the message; an empty name still leaves the code to read.

@@ -35,18 +35,18 @@ struct FileRead {
 // Reads the files of `names` from index `first` on, every `step`-th, into the slots of the
 // same index.
 void ReadSlice(int folder, const std::vector<QByteArray>& names, std::size_t first, std::size_t step, ExpenseRecord* records,
-    FileRead* reads)
+    FileRead* reads, bool stamped)
 {
     // A read that succeeds fills every byte of its record; one that fails leaves a slot
     // nothing will look at.
     for (std::size_t i = first; i < names.size(); i += step) {
-        reads[i].result = ReadExpenseRecordAt(folder, names[i].constData(), records[i], reads[i].stamp);
+        reads[i].result = ReadExpenseRecordAt(folder, names[i].constData(), records[i], stamped ? &reads[i].stamp : nullptr);
     }
 }
 
 // Every listed file read into the slot of its index, by a few threads for a large folder
 // (one when no thread can be started).
-void ReadAll(int folder, const std::vector<QByteArray>& names, ExpenseRecord* records, FileRead* reads)
+void ReadAll(int folder, const std::vector<QByteArray>& names, ExpenseRecord* records, FileRead* reads, bool stamped)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto readers = static_cast<unsigned>(
@@ -55,22 +55,22 @@ void ReadAll(int folder, const std::vector<QByteArray>& names, ExpenseRecord* re
     unsigned started = 1;
     for (; started < readers; ++started) {
         try {
-            threads.emplace_back(ReadSlice, folder, std::cref(names), started, readers, records, reads);
+            threads.emplace_back(ReadSlice, folder, std::cref(names), started, readers, records, reads, stamped);
         } catch (const std::system_error&) {
             break;
         }
     }
-    ReadSlice(folder, names, 0, readers, records, reads);
+    ReadSlice(folder, names, 0, readers, records, reads, stamped);
     for (std::thread& thread : threads)
         thread.join();
     // The slices of readers that could not be started are read here.
     for (unsigned slice = started; slice < readers; ++slice)
-        ReadSlice(folder, names, slice, readers, records, reads);
+        ReadSlice(folder, names, slice, readers, records, reads, stamped);
 }
 
 } // namespace
 
-HRESULT ExpenseCollection::LoadAllRecords()
+HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
 {
     m_records.clear();
     m_appended.clear();
@@ -88,6 +88,7 @@ HRESULT ExpenseCollection::LoadAllRecords()
     if (folder < 0)
         return HResultFromErrno(errno);
     const auto count = static_cast<std::size_t>(paths.size());
+    const bool stamped = memory == RecordFileMemory::Stamped;
     std::vector<QByteArray> names;
     std::unique_ptr<FileRead[]> reads;
     try {
@@ -95,7 +96,8 @@ HRESULT ExpenseCollection::LoadAllRecords()
         for (const QString& path : std::as_const(paths))
             names.push_back(QFile::encodeName(QStringView(path).mid(path.lastIndexOf(u'/') + 1).toString()));
         m_records.reserve(count);
-        m_files.reserve(static_cast<qsizetype>(count));
+        if (stamped)
+            m_files.reserve(static_cast<qsizetype>(count));
         m_loaded.reset(new ExpenseRecord[count]);
         reads.reset(new FileRead[count]);
     } catch (const std::bad_alloc&) {
@@ -103,7 +105,7 @@ HRESULT ExpenseCollection::LoadAllRecords()
         m_loaded.reset();
         return E_FAIL;
     }
-    ReadAll(folder, names, m_loaded.get(), reads.get());
+    ReadAll(folder, names, m_loaded.get(), reads.get(), stamped);
     ::close(folder);
 
     for (std::size_t i = 0; i < count; ++i) {
@@ -114,7 +116,8 @@ HRESULT ExpenseCollection::LoadAllRecords()
         if (hr == E_RECORD_TRUNCATED) {
             std::fprintf(stderr, "Skipping record file %s: it ends inside its header\n", qPrintable(path));
             file.unreadable = true;
-            m_files.insert(path, file);
+            if (stamped)
+                m_files.insert(path, file);
             continue;
         }
         if (FAILED(hr))
@@ -124,7 +127,8 @@ HRESULT ExpenseCollection::LoadAllRecords()
         m_records.push_back(&m_loaded[i]);
         file.id = record.id;
         file.holdsRecord = true;
-        m_files.insert(path, file);
+        if (stamped)
+            m_files.insert(path, file);
     }
     return S_OK;
 }

@@ -14,6 +14,10 @@
 
 namespace fdx {
 
+// Whether a load keeps, for later rescans, which files it read and how they looked. A process
+// that reads the folder once and exits has no use for it and saves the fstat of every file.
+enum class RecordFileMemory { Stamped, None };
+
 // Every expense read from the data folder, in the order the folder listed them, held in one
 // block owned here; new, restored and recognised expenses are appended, each a heap copy of
 // its own. Records never move in memory while they are in the collection, so the list may
@@ -26,8 +30,9 @@ public:
     // ends the load with its result, keeping the records read before it. A large folder is
     // read by a few threads; the order stays the folder's. A record whose date
     // is no day of the calendar is loaded, with a line on standard error naming its file.
-    // Every file listed is remembered in recordFiles() with its stamp.
-    [[nodiscard]] HRESULT LoadAllRecords();
+    // Every file listed is remembered in recordFiles() with its stamp; with
+    // RecordFileMemory::None none is, and recordFiles() is left empty.
+    [[nodiscard]] HRESULT LoadAllRecords(RecordFileMemory memory = RecordFileMemory::Stamped);
 
     [[nodiscard]] HRESULT AppendRecordCopy(const ExpenseRecord& record);
     [[nodiscard]] HRESULT FindRecordById(const ExpenseId& id, ExpenseRecord*& record) const;

@@ -187,15 +187,15 @@ HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record)
     return ParseRecordHead(head, file.readAt(head, sizeof head, 0), record);
 }
 
-HRESULT ReadExpenseRecordAt(int folder, const char* name, ExpenseRecord& record, RecordFileStamp& stamp)
+HRESULT ReadExpenseRecordAt(int folder, const char* name, ExpenseRecord& record, RecordFileStamp* stamp)
 {
     const int fd = ::openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return E_FAIL;
     // Stamped before it is read: a change in between makes the stamp differ later, so the
     // file is read once more rather than never.
-    if (FAILED(StampOpenRecordFile(fd, stamp)))
-        stamp = RecordFileStamp();
+    if (stamp != nullptr && FAILED(StampOpenRecordFile(fd, *stamp)))
+        *stamp = RecordFileStamp();
     std::uint8_t head[kVersion1HeaderSize];
     const HRESULT hr = ParseRecordHead(head, ReadHead(fd, head), record);
     ::close(fd);

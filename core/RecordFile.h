@@ -26,10 +26,10 @@ inline constexpr HRESULT E_RECORD_DAMAGED = static_cast<HRESULT>(0x80070570u); /
 // fails with E_RECORD_TRUNCATED and leaves the record as it was.
 [[nodiscard]] HRESULT ReadExpenseRecord(const QString& path, ExpenseRecord& record);
 
-// The same for the file `name` of the open folder `folder`, with the file's stamp taken from
-// the open file before it is read (a stamp that cannot be taken proves nothing). Reads only
-// as far as the header goes.
-[[nodiscard]] HRESULT ReadExpenseRecordAt(int folder, const char* name, ExpenseRecord& record, RecordFileStamp& stamp);
+// The same for the file `name` of the open folder `folder`, with the file's stamp (when
+// `stamp` is not null) taken from the open file before it is read (a stamp that cannot be
+// taken proves nothing). Reads only as far as the header goes.
+[[nodiscard]] HRESULT ReadExpenseRecordAt(int folder, const char* name, ExpenseRecord& record, RecordFileStamp* stamp);
 
 ExpenseRecord ConvertVersion1Header(const std::uint8_t (&bytes)[kVersion1HeaderSize]);
 

@@ -70,6 +70,23 @@ TEST_F(ExpenseCollectionTest, LoadKeepsTheFolderOrderAtEverySize)
     }
 }
 
+// A load that keeps no stamps (a process that never rescans) must still hold the same records
+// in the same order, threads and skipped files included, and remember no file.
+TEST_F(ExpenseCollectionTest, LoadWithoutStampsHoldsTheSameRecords)
+{
+    for (std::uint32_t n = 1; n <= 3000; ++n) {
+        const ExpenseRecord record = MakeRecord(n, QStringLiteral("Vendor %1").arg(n));
+        writeRecordFile(n, n % 7 == 3 ? RecordBytes(record).left(500) : RecordBytes(record));
+    }
+    ASSERT_EQ(collection.LoadAllRecords(), S_OK);
+    ExpenseCollection unstamped;
+    ASSERT_EQ(unstamped.LoadAllRecords(RecordFileMemory::None), S_OK);
+    ASSERT_EQ(unstamped.count(), collection.count());
+    for (std::uint32_t i = 0; i < collection.count(); ++i)
+        ASSERT_EQ(RecordBytes(*unstamped.RecordAtIndex(i)), RecordBytes(*collection.RecordAtIndex(i))) << i;
+    EXPECT_TRUE(unstamped.recordFiles().isEmpty());
+}
+
 // Loaded records share one block and appended ones have their own: removing either kind
 // leaves every other record where it was.
 TEST_F(ExpenseCollectionTest, RemovingLoadedAndAppendedRecordsKeepsTheOthersInPlace)

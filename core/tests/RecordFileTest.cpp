@@ -231,15 +231,18 @@ TEST_F(RecordFileTest, ReadingInTheOpenFolderGivesWhatReadingByPathGives)
         const HRESULT expected = ReadExpenseRecord(path, byPath);
         ExpenseRecord inFolder = ZeroedRecord();
         RecordFileStamp stamp;
-        EXPECT_EQ(ReadExpenseRecordAt(folder, name.constData(), inFolder, stamp), expected);
+        EXPECT_EQ(ReadExpenseRecordAt(folder, name.constData(), inFolder, &stamp), expected);
         EXPECT_EQ(RecordBytes(inFolder), RecordBytes(byPath));
         RecordFileStamp expectedStamp;
         ASSERT_EQ(StampRecordFile(path, expectedStamp), S_OK);
         EXPECT_TRUE(stamp.sameFileAs(expectedStamp));
+        ExpenseRecord unstamped = ZeroedRecord();
+        EXPECT_EQ(ReadExpenseRecordAt(folder, name.constData(), unstamped, nullptr), expected);
+        EXPECT_EQ(RecordBytes(unstamped), RecordBytes(byPath));
     }
     ExpenseRecord record = ZeroedRecord();
     RecordFileStamp stamp;
-    EXPECT_EQ(ReadExpenseRecordAt(folder, "absent.xp2", record, stamp), E_FAIL);
+    EXPECT_EQ(ReadExpenseRecordAt(folder, "absent.xp2", record, &stamp), E_FAIL);
     ::close(folder);
 }
 

@@ -12,12 +12,13 @@ namespace fdx {
 
 namespace {
 
-QString DateText(const SystemTime& date)
+// Digits and slashes only, so the same bytes in Latin-1 and Windows-1252, on one line.
+QByteArray DateBytes(const SystemTime& date)
 {
     QByteArray text;
     if (FAILED(FormatPdfText(20, text, "%02u/%02u/%02u", unsigned(date.month), unsigned(date.day), unsigned(date.year))))
         return {};
-    return QString::fromLatin1(text);
+    return text;
 }
 
 QString CurrencyText(const ExpenseRecord& record)
@@ -86,6 +87,7 @@ QByteArray ReportFieldLine(const ExpenseRecord& record, std::uint32_t field)
     case ReportField::Description:
         return TextLine(record.description);
     case ReportField::Date:
+        return DateBytes(record.date);
     case ReportField::Amount:
         break;
     }
@@ -96,7 +98,7 @@ QString ReportFieldText(const ExpenseRecord& record, std::uint32_t field)
 {
     switch (static_cast<ReportField>(field)) {
     case ReportField::Date:
-        return DateText(record.date);
+        return QString::fromLatin1(DateBytes(record.date));
     case ReportField::Amount:
         return CurrencyText(record);
     case ReportField::Vendor:
