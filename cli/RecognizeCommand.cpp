@@ -1,9 +1,8 @@
 #include "cli/Commands.h"
 
-#include "sync/service/ReceiptReader.h"
-#include "sync/service/RecognitionResultText.h"
-
-#include <QFile>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QProcess>
 
 #include <cstdio>
 
@@ -12,6 +11,21 @@ namespace fdx::cli {
 namespace {
 
 const QString kCommand = QStringLiteral("recognize");
+const QString kReaderName = QStringLiteral("fendrix-recognize");
+
+// The reader sits in the plug-in folder beside the recognition service when installed
+// (lib/fendrix-expense/ beside bin/), and beside fendrix-cli in a build tree.
+QString FindReader()
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    for (const QString& candidate :
+        { folder + QStringLiteral("/../lib/fendrix-expense/") + kReaderName, folder + QLatin1Char('/') + kReaderName }) {
+        const QFileInfo reader(candidate);
+        if (reader.isFile() && reader.isExecutable())
+            return reader.canonicalFilePath();
+    }
+    return {};
+}
 
 } // namespace
 
@@ -19,32 +33,20 @@ int RunRecognize(const QStringList& words)
 {
     if (words.size() != 1)
         return UsageError(kCommand, QStringLiteral("wrong number of arguments"));
-    QFile file(words.first());
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::fprintf(
-            stderr, "fendrix-cli recognize: %s cannot be read: %s\n", qPrintable(words.first()), qPrintable(file.errorString()));
+    const QString reader = FindReader();
+    if (reader.isEmpty()) {
+        std::fprintf(stderr, "fendrix-cli recognize: the receipt reader %s is not installed\n", qPrintable(kReaderName));
         return kExitFailure;
     }
-    const QByteArray picture = file.readAll();
-    ReceiptReader reader;
-    if (FAILED(reader.open())) {
-        std::fprintf(stderr, "fendrix-cli recognize: Tesseract's English language data is missing (tesseract-ocr-eng)\n");
+    // The reader says what went wrong itself, on the same streams.
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(reader, words);
+    if (!process.waitForStarted() || !process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit) {
+        std::fprintf(stderr, "fendrix-cli recognize: the receipt reader %s did not finish\n", qPrintable(reader));
         return kExitFailure;
     }
-    ReceiptFields fields;
-    const HRESULT hr = reader.read(
-        reinterpret_cast<const std::uint8_t*>(picture.constData()), static_cast<std::size_t>(picture.size()), fields);
-    if (hr == E_NOT_A_PICTURE) {
-        std::fprintf(stderr, "fendrix-cli recognize: %s is not a picture\n", qPrintable(words.first()));
-        return kExitFailure;
-    }
-    if (FAILED(hr)) {
-        std::fprintf(stderr, "fendrix-cli recognize: %s could not be read (0x%08X)\n", qPrintable(words.first()),
-            static_cast<unsigned>(hr));
-        return kExitFailure;
-    }
-    std::fputs(BuildRecognitionResult(fields, nullptr).c_str(), stdout);
-    return kExitSuccess;
+    return process.exitCode() == 0 ? kExitSuccess : kExitFailure;
 }
 
 } // namespace fdx::cli
