@@ -212,7 +212,9 @@ ToolResult RunTool(const QString& program, const QStringList& arguments)
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(program, arguments);
     ToolResult result;
-    if (!process.waitForFinished(60000))
+    // Checking a 60 000-row statement takes half a minute alone and minutes on a busy
+    // machine; only a tool that hangs is given up.
+    if (!process.waitForFinished(600000))
         return result;
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.output = process.readAll();

@@ -236,7 +236,8 @@ TEST(RecognitionServiceTest, FlaggedExpensesGetAResultAndLoseTheirFlag)
 
     ASSERT_TRUE(StartService()) << dlerror();
 
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+    // The service reads at the lowest priority: on a busy machine its rounds take minutes.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(600);
     while ((Flagged(fromReceipt.id) || Flagged(fromBlank.id) || Flagged(noReceipt.id) || Flagged(alreadyApplied.id))
         && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
