@@ -5,25 +5,8 @@ namespace fdx {
 QString SanitizeReportText(QStringView text)
 {
     QString result = text.toString();
-    for (QChar& c : result) {
-        switch (c.unicode()) {
-        case u'"':
-        case u'\'':
-        case u'(':
-        case u')':
-        case u'/':
-        case u'<':
-        case u'>':
-        case u'\\':
-            c = QLatin1Char(' ');
-            break;
-        case u'&':
-            c = QLatin1Char('+');
-            break;
-        default:
-            break;
-        }
-    }
+    for (QChar& c : result)
+        c = QChar(SanitizeReportUnit(c.unicode()));
     return result;
 }
 

@@ -9,4 +9,24 @@ namespace fdx {
 // apostrophe, "(", ")", "/", "<", ">" and backslash become blanks, "&" becomes "+".
 QString SanitizeReportText(QStringView text);
 
+// The same substitution for one UTF-16 unit, for writers that convert as they go.
+constexpr char16_t SanitizeReportUnit(char16_t unit)
+{
+    switch (unit) {
+    case u'"':
+    case u'\'':
+    case u'(':
+    case u')':
+    case u'/':
+    case u'<':
+    case u'>':
+    case u'\\':
+        return u' ';
+    case u'&':
+        return u'+';
+    default:
+        return unit;
+    }
+}
+
 } // namespace fdx

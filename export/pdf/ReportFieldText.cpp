@@ -30,26 +30,6 @@ QString CurrencyText(const ExpenseRecord& record)
     return amount.text;
 }
 
-// The report's substitutions of SanitizeReportText, one unit at a time.
-char16_t Sanitized(char16_t unit)
-{
-    switch (unit) {
-    case u'"':
-    case u'\'':
-    case u'(':
-    case u')':
-    case u'/':
-    case u'<':
-    case u'>':
-    case u'\\':
-        return u' ';
-    case u'&':
-        return u'+';
-    default:
-        return unit;
-    }
-}
-
 // A text field sanitised and joined to one line in a buffer of its own size, then converted.
 template <std::size_t N>
 QByteArray TextLine(const char16_t (&field)[N])
@@ -66,7 +46,7 @@ QByteArray TextLine(const char16_t (&field)[N])
             line[length++] = u' ';
             continue;
         }
-        line[length++] = Sanitized(unit);
+        line[length++] = SanitizeReportUnit(unit);
     }
     if (endsInBreak)
         --length;
