@@ -4,7 +4,6 @@
 #include "core/RecordFile.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <algorithm>
 #include <cerrno>
@@ -76,25 +75,20 @@ HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
     m_appended.clear();
     m_loaded.reset();
     m_files.clear();
+    RecordFolderListing listing;
+    const HRESULT listed = ListRecordFolder(listing);
     // Leftovers of killed writes cost room, not records, and whatever could not be removed has
     // been named on standard error, so the load goes on.
-    (void)RemoveStaleTemporaryFiles();
-    QStringList paths;
-    const HRESULT listed = EnumerateRecordFiles(paths);
-    if (FAILED(listed) || paths.isEmpty())
+    (void)RemoveStaleTemporaryFiles(listing);
+    if (FAILED(listed) || listing.names.empty())
         return listed;
-    const QString folderPath = paths.front().left(paths.front().lastIndexOf(u'/') + 1);
-    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int folder = ::open(QFile::encodeName(listing.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return HResultFromErrno(errno);
-    const auto count = static_cast<std::size_t>(paths.size());
+    const std::size_t count = listing.names.size();
     const bool stamped = memory == RecordFileMemory::Stamped;
-    std::vector<QByteArray> names;
     std::unique_ptr<FileRead[]> reads;
     try {
-        names.reserve(count);
-        for (const QString& path : std::as_const(paths))
-            names.push_back(QFile::encodeName(QStringView(path).mid(path.lastIndexOf(u'/') + 1).toString()));
         m_records.reserve(count);
         if (stamped)
             m_files.reserve(static_cast<qsizetype>(count));
@@ -105,15 +99,15 @@ HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
         m_loaded.reset();
         return E_FAIL;
     }
-    ReadAll(folder, names, m_loaded.get(), reads.get(), stamped);
+    ReadAll(folder, listing.names, m_loaded.get(), reads.get(), stamped);
     ::close(folder);
 
     for (std::size_t i = 0; i < count; ++i) {
-        const QString& path = paths[static_cast<qsizetype>(i)];
         LoadedRecordFile file;
         file.stamp = reads[i].stamp;
         const HRESULT hr = reads[i].result;
         if (hr == E_RECORD_TRUNCATED) {
+            const QString path = listing.pathOf(i);
             std::fprintf(stderr, "Skipping record file %s: it ends inside its header\n", qPrintable(path));
             file.unreadable = true;
             if (stamped)
@@ -123,12 +117,14 @@ HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
         if (FAILED(hr))
             return hr;
         const ExpenseRecord& record = m_loaded[i];
-        WarnOfImpossibleDate(path, record);
+        // The path is made only for the line that names it.
+        if (!HasCalendarDate(record))
+            WarnOfImpossibleDate(listing.pathOf(i), record);
         m_records.push_back(&m_loaded[i]);
         file.id = record.id;
         file.holdsRecord = true;
         if (stamped)
-            m_files.insert(path, file);
+            m_files.insert(listing.pathOf(i), file);
     }
     return S_OK;
 }
@@ -179,8 +175,7 @@ ExpenseRecord* ExpenseCollection::RecordAtIndex(std::uint32_t index) const
 
 void WarnOfImpossibleDate(const QString& path, const ExpenseRecord& record)
 {
-    std::int64_t noon = 0;
-    if (!RecordNoon(record, noon))
+    if (!HasCalendarDate(record))
         std::fprintf(stderr, "Record file %s has an impossible date (%04u-%02u-%02u); only the list of all expenses shows it\n",
             qPrintable(path), unsigned(record.date.year), unsigned(record.date.month), unsigned(record.date.day));
 }

@@ -70,6 +70,12 @@ inline bool RecordNoon(const ExpenseRecord& record, std::int64_t& fileTime)
     return SystemTimeToFileTime(noon, fileTime);
 }
 
+inline bool HasCalendarDate(const ExpenseRecord& record)
+{
+    std::int64_t noon = 0;
+    return RecordNoon(record, noon);
+}
+
 // A record with every byte zero.
 inline ExpenseRecord ZeroedRecord()
 {

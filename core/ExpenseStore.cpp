@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ bool HasBraces(const char* name, std::size_t length)
 // that it neither stops the load nor goes into a backup. A file that is there but cannot be
 // reached (a loop of links, no permission) is listed: reading it fails as for any unreadable
 // record file.
-bool IsRecordFile(DIR* folder, const dirent& entry, const QString& path)
+bool IsRecordFile(DIR* folder, const dirent& entry, const QString& folderPath)
 {
     if (entry.d_type == DT_REG)
         return true;
@@ -53,8 +54,24 @@ bool IsRecordFile(DIR* folder, const dirent& entry, const QString& path)
             return true;
         }
     }
-    std::fprintf(stderr, "Skipping %s: %s\n", qPrintable(path), reason);
+    std::fprintf(stderr, "Skipping %s: %s\n", qPrintable(folderPath + QFile::decodeName(entry.d_name)), reason);
     return false;
+}
+
+HRESULT RemoveStaleTemporaryFilesIn(bool dataFolder)
+{
+    HRESULT result = S_OK;
+    for (const AppFolderKind kind : { AppFolderKind::Data, AppFolderKind::Temp }) {
+        if (kind == AppFolderKind::Data && !dataFolder)
+            continue;
+        QString folder;
+        HRESULT hr = GetAppFolderPattern(kind, false, folder);
+        if (SUCCEEDED(hr))
+            hr = AtomicFile::RemoveStaleTemporaries(folder);
+        if (FAILED(hr) && SUCCEEDED(result))
+            result = hr;
+    }
+    return result;
 }
 
 } // namespace
@@ -70,51 +87,72 @@ HRESULT RecordPathFor(const ExpenseId& id, QString& path)
     return S_OK;
 }
 
-HRESULT EnumerateRecordFiles(QStringList& paths)
+HRESULT ListRecordFolder(RecordFolderListing& listing)
 {
-    paths.clear();
+    listing = RecordFolderListing();
     QString pattern;
     if (FAILED(GetAppFolderPattern(AppFolderKind::Data, true, pattern)))
         return E_FAIL;
     if (pattern.endsWith(QLatin1Char('*')))
         pattern.chop(1);
     DIR* folder = ::opendir(QFile::encodeName(pattern).constData());
-    if (!folder)
+    if (!folder) {
+        // Nothing is known of a folder that is there but cannot be read; the search for
+        // leftovers then says why on standard error.
+        listing.mayHoldTemporaries = errno != ENOENT;
         return S_OK;
-    QStringList found;
+    }
+    RecordFolderListing found;
+    found.folder = pattern;
     HRESULT hr = S_OK;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::size_t length = std::strlen(entry->d_name);
-        if (!IsRecordName(entry->d_name, length))
-            continue;
-        const QString path = pattern + QFile::decodeName(entry->d_name);
-        if (!IsRecordFile(folder, *entry, path))
-            continue;
-        if (!HasBraces(entry->d_name, length)) {
-            hr = E_FAIL;
-            break;
+    try {
+        while (const dirent* entry = ::readdir(folder)) {
+            const std::size_t length = std::strlen(entry->d_name);
+            if (!IsRecordName(entry->d_name, length)) {
+                found.mayHoldTemporaries = found.mayHoldTemporaries || AtomicFile::IsTemporaryName(entry->d_name);
+                continue;
+            }
+            if (!IsRecordFile(folder, *entry, pattern))
+                continue;
+            if (!HasBraces(entry->d_name, length)) {
+                hr = E_FAIL;
+                break;
+            }
+            found.names.emplace_back(entry->d_name, static_cast<qsizetype>(length));
         }
-        found.append(path);
+    } catch (const std::bad_alloc&) {
+        hr = E_OUTOFMEMORY;
     }
     ::closedir(folder);
     if (FAILED(hr))
         return hr;
+    listing = std::move(found);
+    return S_OK;
+}
+
+HRESULT EnumerateRecordFiles(QStringList& paths)
+{
+    paths.clear();
+    RecordFolderListing listing;
+    const HRESULT hr = ListRecordFolder(listing);
+    if (FAILED(hr))
+        return hr;
+    QStringList found;
+    found.reserve(static_cast<qsizetype>(listing.names.size()));
+    for (std::size_t i = 0; i < listing.names.size(); ++i)
+        found.append(listing.pathOf(i));
     paths = std::move(found);
     return S_OK;
 }
 
 HRESULT RemoveStaleTemporaryFiles()
 {
-    HRESULT result = S_OK;
-    for (const AppFolderKind kind : { AppFolderKind::Data, AppFolderKind::Temp }) {
-        QString folder;
-        HRESULT hr = GetAppFolderPattern(kind, false, folder);
-        if (SUCCEEDED(hr))
-            hr = AtomicFile::RemoveStaleTemporaries(folder);
-        if (FAILED(hr) && SUCCEEDED(result))
-            result = hr;
-    }
-    return result;
+    return RemoveStaleTemporaryFilesIn(true);
+}
+
+HRESULT RemoveStaleTemporaryFiles(const RecordFolderListing& data)
+{
+    return RemoveStaleTemporaryFilesIn(data.mayHoldTemporaries);
 }
 
 HRESULT CreateExpenseRecord(ExpenseId& id)

@@ -3,8 +3,12 @@
 #include "core/ExpenseRecord.h"
 #include "platform/HResult.h"
 
+#include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QStringList>
+
+#include <vector>
 
 namespace fdx {
 
@@ -24,10 +28,26 @@ inline constexpr char16_t kNewRecordVendor[] = u"[T.B.D.]";
 // error.
 [[nodiscard]] HRESULT EnumerateRecordFiles(QStringList& paths);
 
+// The same listing as the file names the folder gives, with the folder once: a load of many
+// files needs no path of its own for each. It also notes whether the folder may hold the
+// temporary file of an interrupted write (a name like one was seen, or the folder could not
+// be read), so that the search for leftovers reads the folder a second time only then.
+struct RecordFolderListing {
+    QString folder; // ends in "/"
+    std::vector<QByteArray> names;
+    bool mayHoldTemporaries = false;
+
+    QString pathOf(std::size_t index) const { return folder + QFile::decodeName(names[index]); }
+};
+[[nodiscard]] HRESULT ListRecordFolder(RecordFolderListing& listing);
+
 // Removes from the data and Temp folders the temporary files of writes that were killed before
 // they were complete (AtomicFile::RemoveStaleTemporaries); what could not be done is named on
 // standard error, and the first failure is the result.
 [[nodiscard]] HRESULT RemoveStaleTemporaryFiles();
+// The same after the data folder was listed: that folder is searched only when its listing
+// says it may hold a leftover.
+[[nodiscard]] HRESULT RemoveStaleTemporaryFiles(const RecordFolderListing& data);
 
 // Writes a new record with vendor "[T.B.D.]" and today's date.
 [[nodiscard]] HRESULT CreateExpenseRecord(ExpenseId& id);

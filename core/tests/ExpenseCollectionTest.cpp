@@ -6,6 +6,7 @@
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 #include <cstring>
@@ -113,6 +114,34 @@ TEST_F(ExpenseCollectionTest, RemovingLoadedAndAppendedRecordsKeepsTheOthersInPl
     EXPECT_EQ(std::memcmp(&collection.RecordAtIndex(2)->id, &last, sizeof last), 0);
     ExpenseRecord* gone = nullptr;
     EXPECT_EQ(collection.FindRecordById(IdNumber(2), gone), E_FAIL);
+}
+
+// The data folder is read once for a load; the leftovers of killed writes must still go from
+// it and from Temp, whether the data folder holds records beside them or nothing else.
+TEST_F(ExpenseCollectionTest, LoadRemovesLeftoversOfKilledWrites)
+{
+    const QString tempFolder = programFolder() + QStringLiteral("/Temp");
+    ASSERT_TRUE(QDir().mkpath(tempFolder));
+    for (const bool withRecords : { true, false }) {
+        SCOPED_TRACE(withRecords);
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        if (withRecords) {
+            for (std::uint32_t n = 1; n <= 3; ++n)
+                writeRecordFile(n, RecordBytes(MakeRecord(n)));
+        }
+        QString record;
+        ASSERT_EQ(RecordPathFor(IdNumber(1), record), S_OK);
+        const QString inData = dataFolder() + QStringLiteral("/.") + QFileInfo(record).fileName() + QStringLiteral(".Ab12Cd");
+        const QString inTemp = tempFolder + QStringLiteral("/.TMP1.jpg.Xy34Zw");
+        test::WriteFileBytes(inData, "partial");
+        test::WriteFileBytes(inTemp, "partial");
+
+        ASSERT_EQ(collection.LoadAllRecords(RecordFileMemory::None), S_OK);
+        EXPECT_EQ(collection.count(), withRecords ? 3u : 0u);
+        EXPECT_FALSE(QFileInfo::exists(inData));
+        EXPECT_FALSE(QFileInfo::exists(inTemp));
+    }
 }
 
 } // namespace
