@@ -23,7 +23,7 @@ namespace {
 // Past this many files the headers are read by a few threads at once: most of a load is
 // waiting on the file system for each open and read, which threads overlap.
 constexpr std::size_t kFilesPerReader = 1024;
-constexpr unsigned kMostReaders = 4;
+constexpr unsigned kMostReaders = 8;
 
 // What reading one listed file gave, in the order of the listing.
 struct FileRead {
@@ -92,7 +92,7 @@ HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
         m_records.reserve(count);
         if (stamped)
             m_files.reserve(static_cast<qsizetype>(count));
-        m_loaded.reset(new ExpenseRecord[count]);
+        m_loaded.reset(static_cast<ExpenseRecord*>(::operator new[](count * sizeof(ExpenseRecord))));
         reads.reset(new FileRead[count]);
     } catch (const std::bad_alloc&) {
         ::close(folder);

@@ -52,7 +52,12 @@ private:
     std::vector<ExpenseRecord*> m_records;
     // The records of the last load, and those appended since; a removed record of the block
     // keeps its bytes until the next load.
-    std::unique_ptr<ExpenseRecord[]> m_loaded;
+    // Left uninitialised: every read fills its record whole, and the pages of a large block are
+    // first touched by the reader threads, not all by the thread that allocates it.
+    struct ReleaseBlock {
+        void operator()(ExpenseRecord* block) const { ::operator delete[](block); }
+    };
+    std::unique_ptr<ExpenseRecord[], ReleaseBlock> m_loaded;
     std::vector<std::unique_ptr<ExpenseRecord>> m_appended;
     QHash<QString, LoadedRecordFile> m_files;
     std::mutex m_lock;
