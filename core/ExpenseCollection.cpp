@@ -31,40 +31,40 @@ struct FileRead {
     HRESULT result = E_FAIL;
 };
 
-// Reads the files of `names` from index `first` on, every `step`-th, into the slots of the
+// Reads the files of `listing` from index `first` on, every `step`-th, into the slots of the
 // same index.
-void ReadSlice(int folder, const std::vector<QByteArray>& names, std::size_t first, std::size_t step, ExpenseRecord* records,
+void ReadSlice(int folder, const RecordFolderListing& listing, std::size_t first, std::size_t step, ExpenseRecord* records,
     FileRead* reads, bool stamped)
 {
     // A read that succeeds fills every byte of its record; one that fails leaves a slot
     // nothing will look at.
-    for (std::size_t i = first; i < names.size(); i += step) {
-        reads[i].result = ReadExpenseRecordAt(folder, names[i].constData(), records[i], stamped ? &reads[i].stamp : nullptr);
+    for (std::size_t i = first; i < listing.count(); i += step) {
+        reads[i].result = ReadExpenseRecordAt(folder, listing.name(i), records[i], stamped ? &reads[i].stamp : nullptr);
     }
 }
 
 // Every listed file read into the slot of its index, by a few threads for a large folder
 // (one when no thread can be started).
-void ReadAll(int folder, const std::vector<QByteArray>& names, ExpenseRecord* records, FileRead* reads, bool stamped)
+void ReadAll(int folder, const RecordFolderListing& listing, ExpenseRecord* records, FileRead* reads, bool stamped)
 {
     const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
     const auto readers = static_cast<unsigned>(
-        std::min<std::size_t>({ kMostReaders, cores, std::max<std::size_t>(1, names.size() / kFilesPerReader) }));
+        std::min<std::size_t>({ kMostReaders, cores, std::max<std::size_t>(1, listing.count() / kFilesPerReader) }));
     std::vector<std::thread> threads;
     unsigned started = 1;
     for (; started < readers; ++started) {
         try {
-            threads.emplace_back(ReadSlice, folder, std::cref(names), started, readers, records, reads, stamped);
+            threads.emplace_back(ReadSlice, folder, std::cref(listing), started, readers, records, reads, stamped);
         } catch (const std::system_error&) {
             break;
         }
     }
-    ReadSlice(folder, names, 0, readers, records, reads, stamped);
+    ReadSlice(folder, listing, 0, readers, records, reads, stamped);
     for (std::thread& thread : threads)
         thread.join();
     // The slices of readers that could not be started are read here.
     for (unsigned slice = started; slice < readers; ++slice)
-        ReadSlice(folder, names, slice, readers, records, reads, stamped);
+        ReadSlice(folder, listing, slice, readers, records, reads, stamped);
 }
 
 } // namespace
@@ -80,12 +80,12 @@ HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
     // Leftovers of killed writes cost room, not records, and whatever could not be removed has
     // been named on standard error, so the load goes on.
     (void)RemoveStaleTemporaryFiles(listing);
-    if (FAILED(listed) || listing.names.empty())
+    if (FAILED(listed) || listing.count() == 0)
         return listed;
     const int folder = ::open(QFile::encodeName(listing.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return HResultFromErrno(errno);
-    const std::size_t count = listing.names.size();
+    const std::size_t count = listing.count();
     const bool stamped = memory == RecordFileMemory::Stamped;
     std::unique_ptr<FileRead[]> reads;
     try {
@@ -99,7 +99,7 @@ HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
         m_loaded.reset();
         return E_FAIL;
     }
-    ReadAll(folder, listing.names, m_loaded.get(), reads.get(), stamped);
+    ReadAll(folder, listing, m_loaded.get(), reads.get(), stamped);
     ::close(folder);
 
     for (std::size_t i = 0; i < count; ++i) {

@@ -87,6 +87,12 @@ HRESULT RecordPathFor(const ExpenseId& id, QString& path)
     return S_OK;
 }
 
+void RecordFolderListing::add(const char* name, std::size_t length)
+{
+    m_starts.push_back(m_names.size());
+    m_names.append(name, length + 1);
+}
+
 HRESULT ListRecordFolder(RecordFolderListing& listing)
 {
     listing = RecordFolderListing();
@@ -118,7 +124,7 @@ HRESULT ListRecordFolder(RecordFolderListing& listing)
                 hr = E_FAIL;
                 break;
             }
-            found.names.emplace_back(entry->d_name, static_cast<qsizetype>(length));
+            found.add(entry->d_name, length);
         }
     } catch (const std::bad_alloc&) {
         hr = E_OUTOFMEMORY;
@@ -138,8 +144,8 @@ HRESULT EnumerateRecordFiles(QStringList& paths)
     if (FAILED(hr))
         return hr;
     QStringList found;
-    found.reserve(static_cast<qsizetype>(listing.names.size()));
-    for (std::size_t i = 0; i < listing.names.size(); ++i)
+    found.reserve(static_cast<qsizetype>(listing.count()));
+    for (std::size_t i = 0; i < listing.count(); ++i)
         found.append(listing.pathOf(i));
     paths = std::move(found);
     return S_OK;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+#include <string>
 #include <vector>
 
 namespace fdx {
@@ -32,12 +34,23 @@ inline constexpr char16_t kNewRecordVendor[] = u"[T.B.D.]";
 // files needs no path of its own for each. It also notes whether the folder may hold the
 // temporary file of an interrupted write (a name like one was seen, or the folder could not
 // be read), so that the search for leftovers reads the folder a second time only then.
-struct RecordFolderListing {
+class RecordFolderListing {
+public:
     QString folder; // ends in "/"
-    std::vector<QByteArray> names;
     bool mayHoldTemporaries = false;
 
-    QString pathOf(std::size_t index) const { return folder + QFile::decodeName(names[index]); }
+    std::size_t count() const { return m_starts.size(); }
+    // The name of file `index`, with its terminator.
+    const char* name(std::size_t index) const { return m_names.data() + m_starts[index]; }
+    QString pathOf(std::size_t index) const { return folder + QFile::decodeName(name(index)); }
+    // May throw std::bad_alloc.
+    void add(const char* name, std::size_t length);
+
+private:
+    // Every name and its terminator in one block, so that a large folder costs no heap block
+    // for each of its files.
+    std::string m_names;
+    std::vector<std::size_t> m_starts;
 };
 [[nodiscard]] HRESULT ListRecordFolder(RecordFolderListing& listing);
 
