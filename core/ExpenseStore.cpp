@@ -87,66 +87,72 @@ HRESULT RecordPathFor(const ExpenseId& id, QString& path)
     return S_OK;
 }
 
-void RecordFolderListing::add(const char* name, std::size_t length)
+void RecordFileNames::add(const char* name, std::size_t length)
 {
     m_starts.push_back(m_names.size());
     m_names.append(name, length + 1);
 }
 
-HRESULT ListRecordFolder(RecordFolderListing& listing)
+RecordFolderReader::~RecordFolderReader()
 {
-    listing = RecordFolderListing();
+    if (m_folder)
+        ::closedir(m_folder);
+}
+
+HRESULT RecordFolderReader::open()
+{
     QString pattern;
     if (FAILED(GetAppFolderPattern(AppFolderKind::Data, true, pattern)))
         return E_FAIL;
     if (pattern.endsWith(QLatin1Char('*')))
         pattern.chop(1);
-    DIR* folder = ::opendir(QFile::encodeName(pattern).constData());
-    if (!folder) {
-        // Nothing is known of a folder that is there but cannot be read; the search for
-        // leftovers then says why on standard error.
-        listing.mayHoldTemporaries = errno != ENOENT;
-        return S_OK;
-    }
-    RecordFolderListing found;
-    found.folder = pattern;
-    HRESULT hr = S_OK;
-    try {
-        while (const dirent* entry = ::readdir(folder)) {
-            const std::size_t length = std::strlen(entry->d_name);
-            if (!IsRecordName(entry->d_name, length)) {
-                found.mayHoldTemporaries = found.mayHoldTemporaries || AtomicFile::IsTemporaryName(entry->d_name);
-                continue;
-            }
-            if (!IsRecordFile(folder, *entry, pattern))
-                continue;
-            if (!HasBraces(entry->d_name, length)) {
-                hr = E_FAIL;
-                break;
-            }
-            found.add(entry->d_name, length);
-        }
-    } catch (const std::bad_alloc&) {
-        hr = E_OUTOFMEMORY;
-    }
-    ::closedir(folder);
-    if (FAILED(hr))
-        return hr;
-    listing = std::move(found);
+    m_path = pattern;
+    m_folder = ::opendir(QFile::encodeName(pattern).constData());
+    // Nothing is known of a folder that is there but cannot be read; the search for leftovers
+    // then says why on standard error.
+    if (!m_folder)
+        m_mayHoldTemporaries = errno != ENOENT;
     return S_OK;
+}
+
+int RecordFolderReader::descriptor() const
+{
+    return m_folder ? ::dirfd(m_folder) : -1;
+}
+
+const char* RecordFolderReader::next(std::size_t& length)
+{
+    if (!m_folder || FAILED(m_result))
+        return nullptr;
+    while (const dirent* entry = ::readdir(m_folder)) {
+        length = std::strlen(entry->d_name);
+        if (!IsRecordName(entry->d_name, length)) {
+            m_mayHoldTemporaries = m_mayHoldTemporaries || AtomicFile::IsTemporaryName(entry->d_name);
+            continue;
+        }
+        if (!IsRecordFile(m_folder, *entry, m_path))
+            continue;
+        if (!HasBraces(entry->d_name, length)) {
+            m_result = E_FAIL;
+            return nullptr;
+        }
+        return entry->d_name;
+    }
+    return nullptr;
 }
 
 HRESULT EnumerateRecordFiles(QStringList& paths)
 {
     paths.clear();
-    RecordFolderListing listing;
-    const HRESULT hr = ListRecordFolder(listing);
-    if (FAILED(hr))
-        return hr;
+    RecordFolderReader reader;
+    if (FAILED(reader.open()))
+        return E_FAIL;
     QStringList found;
-    found.reserve(static_cast<qsizetype>(listing.count()));
-    for (std::size_t i = 0; i < listing.count(); ++i)
-        found.append(listing.pathOf(i));
+    std::size_t length = 0;
+    while (const char* name = reader.next(length))
+        found.append(reader.path() + QFile::decodeName(name));
+    if (FAILED(reader.result()))
+        return reader.result();
     paths = std::move(found);
     return S_OK;
 }
@@ -156,9 +162,9 @@ HRESULT RemoveStaleTemporaryFiles()
     return RemoveStaleTemporaryFilesIn(true);
 }
 
-HRESULT RemoveStaleTemporaryFiles(const RecordFolderListing& data)
+HRESULT RemoveStaleTemporaryFiles(bool dataFolderMayHoldSome)
 {
-    return RemoveStaleTemporaryFilesIn(data.mayHoldTemporaries);
+    return RemoveStaleTemporaryFilesIn(dataFolderMayHoldSome);
 }
 
 HRESULT CreateExpenseRecord(ExpenseId& id)

@@ -37,7 +37,7 @@ protected:
 // they stand, and remember each file with the stamp of the file it read.
 TEST_F(ExpenseCollectionTest, LoadKeepsTheFolderOrderAtEverySize)
 {
-    for (const std::uint32_t files : { 5u, 9000u }) {
+    for (const std::uint32_t files : { 5u, 2048u, 9000u }) {
         SCOPED_TRACE(files);
         ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
         QHash<QString, std::uint32_t> numberOf;
@@ -88,7 +88,18 @@ TEST_F(ExpenseCollectionTest, LoadWithoutStampsHoldsTheSameRecords)
     EXPECT_TRUE(unstamped.recordFiles().isEmpty());
 }
 
-// Loaded records share one block and appended ones have their own: removing either kind
+// A name that fails the listing fails the load even while the files listed before it are
+// being read by other threads; nothing half-read is kept.
+TEST_F(ExpenseCollectionTest, ANameThatFailsTheListingFailsALargeLoad)
+{
+    for (std::uint32_t n = 1; n <= 5000; ++n)
+        writeRecordFile(n, RecordBytes(MakeRecord(n)));
+    test::WriteFileBytes(dataFolder() + QStringLiteral("/note.xp2"), "x");
+    EXPECT_EQ(collection.LoadAllRecords(), E_FAIL);
+    EXPECT_EQ(collection.count(), 0u);
+}
+
+// Loaded records share blocks and appended ones have their own: removing either kind
 // leaves every other record where it was.
 TEST_F(ExpenseCollectionTest, RemovingLoadedAndAppendedRecordsKeepsTheOthersInPlace)
 {
