@@ -2,133 +2,70 @@
 
 #include "core/ExpenseStore.h"
 #include "core/RecordFile.h"
+#include "core/RecordFolderLoad.h"
 
 #include <QFile>
-#include <QStringList>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <functional>
 #include <new>
-#include <system_error>
-#include <thread>
-#include <unistd.h>
 
 namespace fdx {
-
-namespace {
-
-// Past this many files the headers are read by a few threads at once: most of a load is
-// waiting on the file system for each open and read, which threads overlap.
-constexpr std::size_t kFilesPerReader = 1024;
-constexpr unsigned kMostReaders = 4;
-
-// What reading one listed file gave, in the order of the listing.
-struct FileRead {
-    RecordFileStamp stamp;
-    HRESULT result = E_FAIL;
-};
-
-// Reads the files of `names` from index `first` on, every `step`-th, into the slots of the
-// same index.
-void ReadSlice(int folder, const std::vector<QByteArray>& names, std::size_t first, std::size_t step, ExpenseRecord* records,
-    FileRead* reads, bool stamped)
-{
-    // A read that succeeds fills every byte of its record; one that fails leaves a slot
-    // nothing will look at.
-    for (std::size_t i = first; i < names.size(); i += step) {
-        reads[i].result = ReadExpenseRecordAt(folder, names[i].constData(), records[i], stamped ? &reads[i].stamp : nullptr);
-    }
-}
-
-// Every listed file read into the slot of its index, by a few threads for a large folder
-// (one when no thread can be started).
-void ReadAll(int folder, const std::vector<QByteArray>& names, ExpenseRecord* records, FileRead* reads, bool stamped)
-{
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    const auto readers = static_cast<unsigned>(
-        std::min<std::size_t>({ kMostReaders, cores, std::max<std::size_t>(1, names.size() / kFilesPerReader) }));
-    std::vector<std::thread> threads;
-    unsigned started = 1;
-    for (; started < readers; ++started) {
-        try {
-            threads.emplace_back(ReadSlice, folder, std::cref(names), started, readers, records, reads, stamped);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    ReadSlice(folder, names, 0, readers, records, reads, stamped);
-    for (std::thread& thread : threads)
-        thread.join();
-    // The slices of readers that could not be started are read here.
-    for (unsigned slice = started; slice < readers; ++slice)
-        ReadSlice(folder, names, slice, readers, records, reads, stamped);
-}
-
-} // namespace
 
 HRESULT ExpenseCollection::LoadAllRecords(RecordFileMemory memory)
 {
     m_records.clear();
     m_appended.clear();
-    m_loaded.reset();
+    m_loaded.clear();
     m_files.clear();
+    const bool stamped = memory == RecordFileMemory::Stamped;
+    RecordFolderLoad load;
+    const HRESULT listed = ListAndReadRecordFolder(stamped, load);
     // Leftovers of killed writes cost room, not records, and whatever could not be removed has
     // been named on standard error, so the load goes on.
-    (void)RemoveStaleTemporaryFiles();
-    QStringList paths;
-    const HRESULT listed = EnumerateRecordFiles(paths);
-    if (FAILED(listed) || paths.isEmpty())
+    (void)RemoveStaleTemporaryFiles(load.mayHoldTemporaries);
+    if (FAILED(listed))
         return listed;
-    const QString folderPath = paths.front().left(paths.front().lastIndexOf(u'/') + 1);
-    const int folder = ::open(QFile::encodeName(folderPath).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return HResultFromErrno(errno);
-    const auto count = static_cast<std::size_t>(paths.size());
-    const bool stamped = memory == RecordFileMemory::Stamped;
-    std::vector<QByteArray> names;
-    std::unique_ptr<FileRead[]> reads;
+    std::size_t count = 0;
+    for (const LoadedPiece& piece : load.pieces)
+        count += piece.names.count();
     try {
-        names.reserve(count);
-        for (const QString& path : std::as_const(paths))
-            names.push_back(QFile::encodeName(QStringView(path).mid(path.lastIndexOf(u'/') + 1).toString()));
         m_records.reserve(count);
+        m_loaded.reserve(load.pieces.size());
         if (stamped)
             m_files.reserve(static_cast<qsizetype>(count));
-        m_loaded.reset(new ExpenseRecord[count]);
-        reads.reset(new FileRead[count]);
     } catch (const std::bad_alloc&) {
-        ::close(folder);
-        m_loaded.reset();
         return E_FAIL;
     }
-    ReadAll(folder, names, m_loaded.get(), reads.get(), stamped);
-    ::close(folder);
-
-    for (std::size_t i = 0; i < count; ++i) {
-        const QString& path = paths[static_cast<qsizetype>(i)];
-        LoadedRecordFile file;
-        file.stamp = reads[i].stamp;
-        const HRESULT hr = reads[i].result;
-        if (hr == E_RECORD_TRUNCATED) {
-            std::fprintf(stderr, "Skipping record file %s: it ends inside its header\n", qPrintable(path));
-            file.unreadable = true;
+    for (LoadedPiece& piece : load.pieces) {
+        // Every record of the collection lives in a block it keeps.
+        m_loaded.push_back(std::move(piece.records));
+        ExpenseRecord* records = m_loaded.back().get();
+        for (std::size_t i = 0; i < piece.names.count(); ++i) {
+            // A path is made only for a line that names the file, or for the window's stamps.
+            const auto path = [&] { return load.folder + QFile::decodeName(piece.names.name(i)); };
+            LoadedRecordFile file;
+            file.stamp = piece.reads[i].stamp;
+            const HRESULT hr = piece.reads[i].result;
+            if (hr == E_RECORD_TRUNCATED) {
+                std::fprintf(stderr, "Skipping record file %s: it ends inside its header\n", qPrintable(path()));
+                file.unreadable = true;
+                if (stamped)
+                    m_files.insert(path(), file);
+                continue;
+            }
+            if (FAILED(hr))
+                return hr;
+            const ExpenseRecord& record = records[i];
+            if (!HasCalendarDate(record))
+                WarnOfImpossibleDate(path(), record);
+            m_records.push_back(&records[i]);
+            file.id = record.id;
+            file.holdsRecord = true;
             if (stamped)
-                m_files.insert(path, file);
-            continue;
+                m_files.insert(path(), file);
         }
-        if (FAILED(hr))
-            return hr;
-        const ExpenseRecord& record = m_loaded[i];
-        WarnOfImpossibleDate(path, record);
-        m_records.push_back(&m_loaded[i]);
-        file.id = record.id;
-        file.holdsRecord = true;
-        if (stamped)
-            m_files.insert(path, file);
     }
     return S_OK;
 }
@@ -179,8 +116,7 @@ ExpenseRecord* ExpenseCollection::RecordAtIndex(std::uint32_t index) const
 
 void WarnOfImpossibleDate(const QString& path, const ExpenseRecord& record)
 {
-    std::int64_t noon = 0;
-    if (!RecordNoon(record, noon))
+    if (!HasCalendarDate(record))
         std::fprintf(stderr, "Record file %s has an impossible date (%04u-%02u-%02u); only the list of all expenses shows it\n",
             qPrintable(path), unsigned(record.date.year), unsigned(record.date.month), unsigned(record.date.day));
 }

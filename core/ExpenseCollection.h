@@ -2,6 +2,7 @@
 
 #include "core/ExpenseRecord.h"
 #include "core/RecordFileStamp.h"
+#include "core/RecordFolderLoad.h"
 #include "platform/HResult.h"
 
 #include <QHash>
@@ -18,8 +19,8 @@ namespace fdx {
 // that reads the folder once and exits has no use for it and saves the fstat of every file.
 enum class RecordFileMemory { Stamped, None };
 
-// Every expense read from the data folder, in the order the folder listed them, held in one
-// block owned here; new, restored and recognised expenses are appended, each a heap copy of
+// Every expense read from the data folder, in the order the folder listed them, held in a few
+// blocks owned here; new, restored and recognised expenses are appended, each a heap copy of
 // its own. Records never move in memory while they are in the collection, so the list may
 // point at them.
 class ExpenseCollection {
@@ -50,9 +51,9 @@ public:
 
 private:
     std::vector<ExpenseRecord*> m_records;
-    // The records of the last load, and those appended since; a removed record of the block
-    // keeps its bytes until the next load.
-    std::unique_ptr<ExpenseRecord[]> m_loaded;
+    // The records of the last load, in a block for each piece of the listing, and those
+    // appended since; a removed record of a block keeps its bytes until the next load.
+    std::vector<RecordBlock> m_loaded;
     std::vector<std::unique_ptr<ExpenseRecord>> m_appended;
     QHash<QString, LoadedRecordFile> m_files;
     std::mutex m_lock;

@@ -70,6 +70,12 @@ inline bool RecordNoon(const ExpenseRecord& record, std::int64_t& fileTime)
     return SystemTimeToFileTime(noon, fileTime);
 }
 
+inline bool HasCalendarDate(const ExpenseRecord& record)
+{
+    std::int64_t noon = 0;
+    return RecordNoon(record, noon);
+}
+
 // A record with every byte zero.
 inline ExpenseRecord ZeroedRecord()
 {
@@ -80,10 +86,16 @@ inline ExpenseRecord ZeroedRecord()
 
 // The text of a fixed array, up to its terminator or its end, whichever comes first.
 template <std::size_t N>
-QString RecordText(const char16_t (&field)[N])
+QStringView RecordTextView(const char16_t (&field)[N])
 {
     const char16_t* end = std::find(field, field + N, u'\0');
-    return QString(reinterpret_cast<const QChar*>(field), end - field);
+    return QStringView(field, end - field);
+}
+
+template <std::size_t N>
+QString RecordText(const char16_t (&field)[N])
+{
+    return RecordTextView(field).toString();
 }
 
 // Stores at most N − 1 units and zeroes the rest, so the text always ends inside its array.

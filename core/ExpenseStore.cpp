@@ -14,6 +14,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +38,7 @@ bool HasBraces(const char* name, std::size_t length)
 // that it neither stops the load nor goes into a backup. A file that is there but cannot be
 // reached (a loop of links, no permission) is listed: reading it fails as for any unreadable
 // record file.
-bool IsRecordFile(DIR* folder, const dirent& entry, const QString& path)
+bool IsRecordFile(DIR* folder, const dirent& entry, const QString& folderPath)
 {
     if (entry.d_type == DT_REG)
         return true;
@@ -53,8 +54,24 @@ bool IsRecordFile(DIR* folder, const dirent& entry, const QString& path)
             return true;
         }
     }
-    std::fprintf(stderr, "Skipping %s: %s\n", qPrintable(path), reason);
+    std::fprintf(stderr, "Skipping %s: %s\n", qPrintable(folderPath + QFile::decodeName(entry.d_name)), reason);
     return false;
+}
+
+HRESULT RemoveStaleTemporaryFilesIn(bool dataFolder)
+{
+    HRESULT result = S_OK;
+    for (const AppFolderKind kind : { AppFolderKind::Data, AppFolderKind::Temp }) {
+        if (kind == AppFolderKind::Data && !dataFolder)
+            continue;
+        QString folder;
+        HRESULT hr = GetAppFolderPattern(kind, false, folder);
+        if (SUCCEEDED(hr))
+            hr = AtomicFile::RemoveStaleTemporaries(folder);
+        if (FAILED(hr) && SUCCEEDED(result))
+            result = hr;
+    }
+    return result;
 }
 
 } // namespace
@@ -70,51 +87,84 @@ HRESULT RecordPathFor(const ExpenseId& id, QString& path)
     return S_OK;
 }
 
-HRESULT EnumerateRecordFiles(QStringList& paths)
+void RecordFileNames::add(const char* name, std::size_t length)
 {
-    paths.clear();
+    m_starts.push_back(m_names.size());
+    m_names.append(name, length + 1);
+}
+
+RecordFolderReader::~RecordFolderReader()
+{
+    if (m_folder)
+        ::closedir(m_folder);
+}
+
+HRESULT RecordFolderReader::open()
+{
     QString pattern;
     if (FAILED(GetAppFolderPattern(AppFolderKind::Data, true, pattern)))
         return E_FAIL;
     if (pattern.endsWith(QLatin1Char('*')))
         pattern.chop(1);
-    DIR* folder = ::opendir(QFile::encodeName(pattern).constData());
-    if (!folder)
-        return S_OK;
-    QStringList found;
-    HRESULT hr = S_OK;
-    while (const dirent* entry = ::readdir(folder)) {
-        const std::size_t length = std::strlen(entry->d_name);
-        if (!IsRecordName(entry->d_name, length))
+    m_path = pattern;
+    m_folder = ::opendir(QFile::encodeName(pattern).constData());
+    // Nothing is known of a folder that is there but cannot be read; the search for leftovers
+    // then says why on standard error.
+    if (!m_folder)
+        m_mayHoldTemporaries = errno != ENOENT;
+    return S_OK;
+}
+
+int RecordFolderReader::descriptor() const
+{
+    return m_folder ? ::dirfd(m_folder) : -1;
+}
+
+const char* RecordFolderReader::next(std::size_t& length)
+{
+    if (!m_folder || FAILED(m_result))
+        return nullptr;
+    while (const dirent* entry = ::readdir(m_folder)) {
+        length = std::strlen(entry->d_name);
+        if (!IsRecordName(entry->d_name, length)) {
+            m_mayHoldTemporaries = m_mayHoldTemporaries || AtomicFile::IsTemporaryName(entry->d_name);
             continue;
-        const QString path = pattern + QFile::decodeName(entry->d_name);
-        if (!IsRecordFile(folder, *entry, path))
+        }
+        if (!IsRecordFile(m_folder, *entry, m_path))
             continue;
         if (!HasBraces(entry->d_name, length)) {
-            hr = E_FAIL;
-            break;
+            m_result = E_FAIL;
+            return nullptr;
         }
-        found.append(path);
+        return entry->d_name;
     }
-    ::closedir(folder);
-    if (FAILED(hr))
-        return hr;
+    return nullptr;
+}
+
+HRESULT EnumerateRecordFiles(QStringList& paths)
+{
+    paths.clear();
+    RecordFolderReader reader;
+    if (FAILED(reader.open()))
+        return E_FAIL;
+    QStringList found;
+    std::size_t length = 0;
+    while (const char* name = reader.next(length))
+        found.append(reader.path() + QFile::decodeName(name));
+    if (FAILED(reader.result()))
+        return reader.result();
     paths = std::move(found);
     return S_OK;
 }
 
 HRESULT RemoveStaleTemporaryFiles()
 {
-    HRESULT result = S_OK;
-    for (const AppFolderKind kind : { AppFolderKind::Data, AppFolderKind::Temp }) {
-        QString folder;
-        HRESULT hr = GetAppFolderPattern(kind, false, folder);
-        if (SUCCEEDED(hr))
-            hr = AtomicFile::RemoveStaleTemporaries(folder);
-        if (FAILED(hr) && SUCCEEDED(result))
-            result = hr;
-    }
-    return result;
+    return RemoveStaleTemporaryFilesIn(true);
+}
+
+HRESULT RemoveStaleTemporaryFiles(bool dataFolderMayHoldSome)
+{
+    return RemoveStaleTemporaryFilesIn(dataFolderMayHoldSome);
 }
 
 HRESULT CreateExpenseRecord(ExpenseId& id)

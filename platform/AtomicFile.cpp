@@ -36,19 +36,6 @@ bool IsSuffixLetter(char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// "." + the target's name (at least one character) + "." + six suffix letters.
-bool IsTemporaryName(const char* name)
-{
-    const std::size_t length = std::strlen(name);
-    if (length < 1 + 1 + 1 + kSuffixLength || name[0] != '.' || name[length - kSuffixLength - 1] != '.')
-        return false;
-    for (std::size_t i = length - kSuffixLength; i < length; ++i) {
-        if (!IsSuffixLetter(name[i]))
-            return false;
-    }
-    return true;
-}
-
 QByteArray TemporaryPath(const QByteArray& folder, const QString& target, const char* suffix)
 {
     return folder + "/." + QFile::encodeName(QFileInfo(target).fileName()) + '.' + suffix;
@@ -301,6 +288,19 @@ void AtomicFile::discard()
     }
 }
 
+// "." + the target's name (at least one character) + "." + six suffix letters.
+bool AtomicFile::IsTemporaryName(const char* name)
+{
+    const std::size_t length = std::strlen(name);
+    if (length < 1 + 1 + 1 + kSuffixLength || name[0] != '.' || name[length - kSuffixLength - 1] != '.')
+        return false;
+    for (std::size_t i = length - kSuffixLength; i < length; ++i) {
+        if (!IsSuffixLetter(name[i]))
+            return false;
+    }
+    return true;
+}
+
 HRESULT AtomicFile::RemoveStaleTemporaries(const QString& folder)
 {
     return RemoveLeftovers(folder, QByteArray());
@@ -328,7 +328,7 @@ HRESULT AtomicFile::RemoveLeftovers(const QString& folder, const QByteArray& pre
     const std::time_t now = std::time(nullptr);
     HRESULT result = S_OK;
     while (const dirent* entry = ::readdir(dir.get())) {
-        if (!IsTemporaryName(entry->d_name)
+        if (!AtomicFile::IsTemporaryName(entry->d_name)
             || (!prefix.isEmpty()
                 && (std::strncmp(entry->d_name, prefix.constData(), std::size_t(prefix.size())) != 0
                     || std::strlen(entry->d_name) != std::size_t(prefix.size()) + kSuffixLength)))

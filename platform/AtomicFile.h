@@ -42,6 +42,9 @@ public:
     // (reports, backups) may hold other programs' files of a similar pattern.
     [[nodiscard]] static HRESULT RemoveStaleTemporariesOf(const QString& target);
 
+    // Whether a name in a folder is one this class gives its temporary files.
+    static bool IsTemporaryName(const char* name);
+
     // Tests: with false, open() makes the named temporary file at once, as on a file system
     // without unnamed files.
     static void SetUnnamedFilesForTesting(bool enabled);

@@ -6,6 +6,7 @@
 #include "tests/fixtures/TempEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QHash>
 
 #include <cstring>
@@ -36,7 +37,7 @@ protected:
 // they stand, and remember each file with the stamp of the file it read.
 TEST_F(ExpenseCollectionTest, LoadKeepsTheFolderOrderAtEverySize)
 {
-    for (const std::uint32_t files : { 5u, 9000u }) {
+    for (const std::uint32_t files : { 5u, 2048u, 9000u }) {
         SCOPED_TRACE(files);
         ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
         QHash<QString, std::uint32_t> numberOf;
@@ -87,7 +88,18 @@ TEST_F(ExpenseCollectionTest, LoadWithoutStampsHoldsTheSameRecords)
     EXPECT_TRUE(unstamped.recordFiles().isEmpty());
 }
 
-// Loaded records share one block and appended ones have their own: removing either kind
+// A name that fails the listing fails the load even while the files listed before it are
+// being read by other threads; nothing half-read is kept.
+TEST_F(ExpenseCollectionTest, ANameThatFailsTheListingFailsALargeLoad)
+{
+    for (std::uint32_t n = 1; n <= 5000; ++n)
+        writeRecordFile(n, RecordBytes(MakeRecord(n)));
+    test::WriteFileBytes(dataFolder() + QStringLiteral("/note.xp2"), "x");
+    EXPECT_EQ(collection.LoadAllRecords(), E_FAIL);
+    EXPECT_EQ(collection.count(), 0u);
+}
+
+// Loaded records share blocks and appended ones have their own: removing either kind
 // leaves every other record where it was.
 TEST_F(ExpenseCollectionTest, RemovingLoadedAndAppendedRecordsKeepsTheOthersInPlace)
 {
@@ -113,6 +125,34 @@ TEST_F(ExpenseCollectionTest, RemovingLoadedAndAppendedRecordsKeepsTheOthersInPl
     EXPECT_EQ(std::memcmp(&collection.RecordAtIndex(2)->id, &last, sizeof last), 0);
     ExpenseRecord* gone = nullptr;
     EXPECT_EQ(collection.FindRecordById(IdNumber(2), gone), E_FAIL);
+}
+
+// The data folder is read once for a load; the leftovers of killed writes must still go from
+// it and from Temp, whether the data folder holds records beside them or nothing else.
+TEST_F(ExpenseCollectionTest, LoadRemovesLeftoversOfKilledWrites)
+{
+    const QString tempFolder = programFolder() + QStringLiteral("/Temp");
+    ASSERT_TRUE(QDir().mkpath(tempFolder));
+    for (const bool withRecords : { true, false }) {
+        SCOPED_TRACE(withRecords);
+        ASSERT_TRUE(QDir(dataFolder()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        if (withRecords) {
+            for (std::uint32_t n = 1; n <= 3; ++n)
+                writeRecordFile(n, RecordBytes(MakeRecord(n)));
+        }
+        QString record;
+        ASSERT_EQ(RecordPathFor(IdNumber(1), record), S_OK);
+        const QString inData = dataFolder() + QStringLiteral("/.") + QFileInfo(record).fileName() + QStringLiteral(".Ab12Cd");
+        const QString inTemp = tempFolder + QStringLiteral("/.TMP1.jpg.Xy34Zw");
+        test::WriteFileBytes(inData, "partial");
+        test::WriteFileBytes(inTemp, "partial");
+
+        ASSERT_EQ(collection.LoadAllRecords(RecordFileMemory::None), S_OK);
+        EXPECT_EQ(collection.count(), withRecords ? 3u : 0u);
+        EXPECT_FALSE(QFileInfo::exists(inData));
+        EXPECT_FALSE(QFileInfo::exists(inTemp));
+    }
 }
 
 } // namespace

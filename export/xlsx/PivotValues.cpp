@@ -12,7 +12,7 @@ HRESULT PivotValues::Collect(const ExpenseList& list, ReportField field)
     m_texts.clear();
     m_positions.clear();
     for (const ExpenseRecord* record : list.entries()) {
-        const QString text = FieldText(*record, field);
+        const QString text = FieldText(*record, field).toString();
         if (m_positions.contains(text))
             continue;
         m_positions.insert(text, static_cast<std::uint32_t>(m_texts.size()));
@@ -23,7 +23,7 @@ HRESULT PivotValues::Collect(const ExpenseList& list, ReportField field)
 
 std::uint32_t PivotValues::positionOf(const ExpenseRecord& record) const
 {
-    return m_positions.value(FieldText(record, m_field));
+    return m_positions.value(FieldText(record, m_field).toString());
 }
 
 } // namespace fdx

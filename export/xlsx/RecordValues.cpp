@@ -2,9 +2,9 @@
 
 namespace fdx {
 
-QString FieldText(const ExpenseRecord& record, ReportField field)
+QStringView FieldText(const ExpenseRecord& record, ReportField field)
 {
-    return field == ReportField::Field2 ? RecordText(record.field2) : RecordText(record.field1);
+    return field == ReportField::Field2 ? RecordTextView(record.field2) : RecordTextView(record.field1);
 }
 
 std::int64_t RecordHundredths(const ExpenseRecord& record)

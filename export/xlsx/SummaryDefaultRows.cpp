@@ -1,4 +1,3 @@
-#include "export/SanitizeReportText.h"
 #include "export/xlsx/RecordValues.h"
 #include "export/xlsx/SummaryCells.h"
 #include "export/xlsx/SummarySheet.h"
@@ -24,10 +23,10 @@ void ExpenseRow(XmlEmitter& xml, const ExpenseRecord& record, std::uint32_t row)
     RowStart(xml, row, u"1:8");
     DateCell(xml, row, record.date);
     AmountCell(xml, 1, row, u"2", RecordHundredths(record));
-    InlineStringCell(xml, 2, row, u"3", SanitizeReportText(RecordText(record.vendor)));
-    InlineStringCell(xml, 3, row, u"3", RecordText(record.field1));
-    InlineStringCell(xml, 4, row, u"3", RecordText(record.field2));
-    InlineStringCell(xml, 5, row, u"3", SanitizeReportText(RecordText(record.description)));
+    InlineStringCell(xml, 2, row, u"3", SanitizedRecordText(record.vendor).view());
+    InlineStringCell(xml, 3, row, u"3", RecordTextView(record.field1));
+    InlineStringCell(xml, 4, row, u"3", RecordTextView(record.field2));
+    InlineStringCell(xml, 5, row, u"3", SanitizedRecordText(record.description).view());
     xml.EndTag(u"row");
 }
 

@@ -1,4 +1,3 @@
-#include "export/SanitizeReportText.h"
 #include "export/xlsx/RecordValues.h"
 #include "export/xlsx/SummaryCells.h"
 #include "export/xlsx/SummarySheet.h"
@@ -32,8 +31,8 @@ void ExpenseRow(XmlEmitter& xml, const ExpenseRecord& record, ReportField otherF
 {
     RowStart(xml, row, u"1:8");
     DateCell(xml, row, record.date);
-    InlineStringCell(xml, 1, row, u"3", SanitizeReportText(RecordText(record.vendor)));
-    InlineStringCell(xml, 2, row, u"3", SanitizeReportText(RecordText(record.description)));
+    InlineStringCell(xml, 1, row, u"3", SanitizedRecordText(record.vendor).view());
+    InlineStringCell(xml, 2, row, u"3", SanitizedRecordText(record.description).view());
     InlineStringCell(xml, 3, row, u"3", FieldText(record, otherField));
     AmountCell(xml, kFirstPivotColumn + pivot.positionOf(record), row, u"2", RecordHundredths(record));
     xml.EndTag(u"row");

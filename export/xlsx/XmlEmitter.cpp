@@ -2,14 +2,12 @@
 
 #include "export/zip/ZipWriter.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace fdx {
 
 namespace {
-
-// Parts are written in pieces of this many code units, not one write per string.
-constexpr qsizetype kBufferUnits = 8192;
 
 constexpr char16_t kByteOrderMark = 0xFEFF;
 static_assert(std::endian::native == std::endian::little, "parts are written as the text lies in memory");
@@ -28,12 +26,11 @@ bool IsXmlCharacter(char16_t unit)
 XmlEmitter::XmlEmitter(OutputFile& output)
     : m_output(output)
 {
-    m_buffer.reserve(kBufferUnits + 256);
 }
 
 void XmlEmitter::Declaration(XmlDeclaration form)
 {
-    m_buffer.append(QChar(kByteOrderMark));
+    Put(&kByteOrderMark, 1);
     PutMarkup(kDeclarationStart);
     PutMarkup(form == XmlDeclaration::Plain ? QStringView(u"?>") : QStringView(u" ?>"));
 }
@@ -71,21 +68,38 @@ void XmlEmitter::TextElement(QStringView name, QStringView text)
 
 HRESULT XmlEmitter::Finish()
 {
-    if (!m_buffer.isEmpty())
-        WriteBuffer();
+    WriteBuffer();
     return m_result;
 }
 
 // The text goes out as little-endian UTF-16, which is how it lies in memory here.
+void XmlEmitter::WriteUnits(const char16_t* units, std::size_t count)
+{
+    if (FAILED(m_result) || count == 0)
+        return;
+    if (FAILED(m_output.WriteWideText(QStringView(units, static_cast<qsizetype>(count)))))
+        m_result = E_FAIL;
+    else
+        m_crc = Crc32(m_crc, units, count * sizeof(char16_t));
+}
+
 void XmlEmitter::WriteBuffer()
 {
-    if (SUCCEEDED(m_result)) {
-        if (FAILED(m_output.WriteWideText(m_buffer)))
-            m_result = E_FAIL;
-        else
-            m_crc = Crc32(m_crc, m_buffer.constData(), static_cast<std::size_t>(m_buffer.size()) * sizeof(char16_t));
+    WriteUnits(m_buffer, m_used);
+    m_used = 0;
+}
+
+void XmlEmitter::Put(const char16_t* units, std::size_t count)
+{
+    if (count > kBufferUnits - m_used) {
+        WriteBuffer();
+        if (count > kBufferUnits) {
+            WriteUnits(units, count);
+            return;
+        }
     }
-    m_buffer.clear();
+    std::copy_n(units, count, m_buffer + m_used);
+    m_used += count;
 }
 
 void XmlEmitter::PutTagOpening(QStringView name, XmlAttributes attributes)
@@ -105,8 +119,7 @@ void XmlEmitter::PutTagOpening(QStringView name, XmlAttributes attributes)
 
 void XmlEmitter::PutMarkup(QStringView markup)
 {
-    m_buffer.append(markup);
-    FlushIfFull();
+    Put(markup.utf16(), static_cast<std::size_t>(markup.size()));
 }
 
 void XmlEmitter::PutEscaped(QStringView text)
@@ -116,7 +129,7 @@ void XmlEmitter::PutEscaped(QStringView text)
     qsizetype run = 0;
     const auto flushRun = [&](qsizetype end) {
         if (end > run)
-            m_buffer.append(text.mid(run, end - run));
+            Put(text.utf16() + run, static_cast<std::size_t>(end - run));
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t unit = text[i].unicode();
@@ -127,7 +140,7 @@ void XmlEmitter::PutEscaped(QStringView text)
         flushRun(i);
         run = i + 1;
         if (QChar::isHighSurrogate(unit) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-            m_buffer.append(text.mid(i, 2));
+            Put(text.utf16() + i, 2);
             ++i;
             run = i + 1;
             continue;
@@ -136,33 +149,26 @@ void XmlEmitter::PutEscaped(QStringView text)
             continue;
         switch (unit) {
         case u'&':
-            m_buffer.append(u"&amp;");
+            PutMarkup(u"&amp;");
             break;
         case u'<':
-            m_buffer.append(u"&lt;");
+            PutMarkup(u"&lt;");
             break;
         case u'>':
-            m_buffer.append(u"&gt;");
+            PutMarkup(u"&gt;");
             break;
         case u'"':
-            m_buffer.append(u"&quot;");
+            PutMarkup(u"&quot;");
             break;
         case u'\'':
-            m_buffer.append(u"&apos;");
+            PutMarkup(u"&apos;");
             break;
         default:
-            m_buffer.append(QChar(unit));
+            Put(&unit, 1);
             break;
         }
     }
     flushRun(text.size());
-    FlushIfFull();
-}
-
-void XmlEmitter::FlushIfFull()
-{
-    if (m_buffer.size() >= kBufferUnits)
-        WriteBuffer();
 }
 
 } // namespace fdx

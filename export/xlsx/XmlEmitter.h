@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 
@@ -54,14 +55,20 @@ public:
     std::uint32_t crc32() const { return m_crc; }
 
 private:
+    // Parts are written in pieces of this many code units, not one write per string; a piece
+    // longer than the room left goes out on its own.
+    static constexpr std::size_t kBufferUnits = 8192;
+
     void PutMarkup(QStringView markup);
     void PutEscaped(QStringView text);
     void PutTagOpening(QStringView name, XmlAttributes attributes);
-    void FlushIfFull();
+    void Put(const char16_t* units, std::size_t count);
+    void WriteUnits(const char16_t* units, std::size_t count);
     void WriteBuffer();
 
     OutputFile& m_output;
-    QString m_buffer;
+    char16_t m_buffer[kBufferUnits];
+    std::size_t m_used = 0;
     HRESULT m_result = S_OK;
     std::uint32_t m_crc = 0;
 };
