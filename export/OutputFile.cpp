@@ -2,6 +2,8 @@
 
 #include <QIODevice>
 
+#include <new>
+
 namespace fdx {
 
 namespace {
@@ -41,6 +43,16 @@ HRESULT OutputFile::OpenOutputDevice(QIODevice* device)
     return S_OK;
 }
 
+HRESULT OutputFile::OpenOutputMemory(std::vector<char>& bytes)
+{
+    if (isOpen())
+        return E_FAIL;
+    m_memory = &bytes;
+    m_position = 0;
+    m_failed = false;
+    return S_OK;
+}
+
 HRESULT OutputFile::WriteBytes(const void* data, std::size_t length)
 {
     if (!isOpen() || (length != 0 && !data))
@@ -48,8 +60,13 @@ HRESULT OutputFile::WriteBytes(const void* data, std::size_t length)
     if (length == 0)
         return S_OK;
     const char* bytes = static_cast<const char*>(data);
-    const bool written = m_file ? SUCCEEDED(writeToFile(bytes, length))
-                                : m_device->write(bytes, static_cast<qint64>(length)) == static_cast<qint64>(length);
+    bool written = false;
+    if (m_file)
+        written = SUCCEEDED(writeToFile(bytes, length));
+    else if (m_memory)
+        written = SUCCEEDED(writeToMemory(bytes, length));
+    else
+        written = m_device->write(bytes, static_cast<qint64>(length)) == static_cast<qint64>(length);
     if (!written) {
         m_failed = true;
         return E_FAIL;
@@ -78,6 +95,7 @@ HRESULT OutputFile::CloseOutputFile()
         m_buffer.clear();
     }
     m_device = nullptr;
+    m_memory = nullptr;
     m_failed = false;
     return FAILED(hr) ? E_FAIL : S_OK;
 }
@@ -89,6 +107,16 @@ HRESULT OutputFile::writeToFile(const char* bytes, std::size_t length)
     if (length >= kBufferBytes)
         return m_file->write(bytes, length);
     m_buffer.insert(m_buffer.end(), bytes, bytes + length);
+    return S_OK;
+}
+
+HRESULT OutputFile::writeToMemory(const char* bytes, std::size_t length)
+{
+    try {
+        m_memory->insert(m_memory->end(), bytes, bytes + length);
+    } catch (const std::bad_alloc&) {
+        return E_OUTOFMEMORY;
+    }
     return S_OK;
 }
 
@@ -106,6 +134,7 @@ void OutputFile::DiscardOutputFile()
     m_file.reset();
     m_buffer.clear();
     m_device = nullptr;
+    m_memory = nullptr;
     m_failed = false;
 }
 

@@ -17,7 +17,9 @@ namespace fdx {
 // The output of a document or archive. On a path, the bytes go to a temporary file beside
 // it that replaces the path only when CloseOutputFile succeeds, so a failed export never
 // leaves a truncated file where the previous one stood. On a device (tests, pipes), the
-// bytes go straight to it. The position counts the bytes written so far.
+// bytes go straight to it. In memory, they are appended to a byte vector the caller keeps,
+// so that a piece of a document can be made away from the file and written there later.
+// The position counts the bytes written so far.
 class OutputFile {
 public:
     OutputFile() = default;
@@ -29,8 +31,10 @@ public:
     [[nodiscard]] HRESULT OpenOutputFile(QStringView path);
     // Writes to a device that stays owned by the caller and open after closing.
     [[nodiscard]] HRESULT OpenOutputDevice(QIODevice* device);
+    // Appends to `bytes`, which stays owned by the caller and keeps what it held before.
+    [[nodiscard]] HRESULT OpenOutputMemory(std::vector<char>& bytes);
 
-    bool isOpen() const { return m_file || m_device; }
+    bool isOpen() const { return m_file || m_device || m_memory; }
     std::uint64_t position() const { return m_position; }
 
     // One write of every byte; fails when nothing is open or the write is short.
@@ -45,12 +49,14 @@ public:
 
 private:
     [[nodiscard]] HRESULT writeToFile(const char* bytes, std::size_t length);
+    [[nodiscard]] HRESULT writeToMemory(const char* bytes, std::size_t length);
     [[nodiscard]] HRESULT flushBuffer();
 
     std::unique_ptr<AtomicFile> m_file;
     // Documents are written in many small pieces; a file gets them in large writes.
     std::vector<char> m_buffer;
     QIODevice* m_device = nullptr;
+    std::vector<char>* m_memory = nullptr;
     std::uint64_t m_position = 0;
     bool m_failed = false;
 };

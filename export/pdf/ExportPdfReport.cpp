@@ -113,7 +113,8 @@ HRESULT WriteReport(PdfWriter& writer, PdfReportState& report, const ExpenseList
             return hr;
         logo = size;
     }
-    if (FAILED(hr = WriteSummaryPages(writer, report, list, settings, logo, steps)))
+    if (FAILED(
+            hr = WriteSummaryPages(writer, report, list, settings, logo, steps, SummaryPageFormatters(report.summaryPageCount))))
         return hr;
     if (detailPages != 0 && FAILED(hr = WriteDetailPages(writer, report, list, steps)))
         return hr;

@@ -1,217 +1,95 @@
 #include "export/pdf/SummaryPages.h"
 
-#include "export/pdf/PdfImagePlacement.h"
+#include "export/pdf/PagePipeline.h"
 #include "export/pdf/PdfStandardObjects.h"
-#include "export/pdf/PdfTextStyles.h"
-#include "export/pdf/ReportCells.h"
-#include "export/pdf/ReportFieldText.h"
-#include "export/pdf/ReportLayout.h"
-#include "export/pdf/TextLines.h"
-#include "platform/TextCodec.h"
 
 #include <algorithm>
-#include <array>
+#include <thread>
+#include <vector>
 
 namespace fdx {
 
 namespace {
 
-using L = PdfLayout;
-using ColumnWidths = std::array<std::uint32_t, 6>;
+// A page of 30 rows takes about a quarter of a millisecond to format; below this many pages
+// a thread each, a thread costs more than it saves.
+constexpr std::uint32_t kPagesPerFormatter = 8;
+constexpr unsigned kMostFormatters = 4;
 
-// Percent of the usable table width, in single precision and truncated: 14, 10, 38, 14, 24
-// give 73, 52, 199, 73 and 126 points.
-HRESULT ComputeColumnWidths(const FieldLayout& percent, ColumnWidths& widths)
-{
-    const float usable = static_cast<float>(L::kTableRight - L::kTableLeft);
-    for (std::size_t i = 0; i < widths.size(); ++i) {
-        const float width = static_cast<float>(percent.column[i]) * 0.01f * usable;
-        // A percentage whose points do not fit 32 bits cannot be drawn, and converting it
-        // would be undefined.
-        if (!(width < 4294967296.0f))
-            return E_FAIL;
-        widths[i] = static_cast<std::uint32_t>(width);
+// What a page carries from its preparation to its writing.
+struct PageSlot {
+    std::vector<QByteArray> amounts;
+    std::vector<char> content;
+};
+
+class SummaryPageSteps final : public PageSteps {
+public:
+    SummaryPageSteps(PdfWriter& writer, const SummaryPageSource& source, ReportProgress& progress, unsigned formatters)
+        : m_writer(writer)
+        , m_source(source)
+        , m_progress(progress)
+        , m_slots(PageSlotCount(formatters))
+    {
     }
-    return S_OK;
-}
 
-HRESULT WriteTitle(PdfWriter& writer, const ColorScheme& colors, const QByteArray& title, std::uint32_t& y)
-{
-    QByteArray block;
-    if (FAILED(TitleText(L::kTitleX, y, colors.titleText, title, block)))
-        return E_FAIL;
-    y -= L::kTitleDrop;
-    return WriteTextCell(writer, colors, block, L::kInfoLabelX, y, L::kTitleCellWidth, false, true, 0, false);
-}
+    void prepare(std::uint32_t page, std::size_t slot) override { SummaryPageAmounts(m_source, page, m_slots[slot].amounts); }
 
-// A value typed on several lines keeps its lines, each a row lower; the row's cells grow
-// with it.
-HRESULT WriteInfoRow(
-    PdfWriter& writer, const ColorScheme& colors, std::uint32_t bodyFont, const InfoRow& row, bool last, std::uint32_t y)
-{
-    const std::uint32_t text = colors.mainText;
-    const auto lines = static_cast<std::uint32_t>(row.lines.size());
-    QByteArray label;
-    QByteArray value;
-    QByteArray block;
-    if (FAILED(BodyText(L::kInfoLabelX, y, text, row.label, label)))
-        return E_FAIL;
-    for (std::uint32_t j = 0; j < lines; ++j) {
-        const FittedLine line = FitLine(row.lines[j], bodyFont, TextRoom(L::kInfoValueCellWidth));
-        if (FAILED(BodyTextNarrow(L::kInfoValueX, y - L::kRowHeight * j, text, line, block)))
+    // Into memory, so that the writer takes the page in one piece; the slot's buffer keeps its
+    // size from page to page.
+    HRESULT format(std::uint32_t page, std::size_t slot) override
+    {
+        PageSlot& held = m_slots[slot];
+        held.content.clear();
+        PdfWriter content;
+        if (FAILED(content.output.OpenOutputMemory(held.content)))
             return E_FAIL;
-        value += block;
+        const HRESULT hr = WriteSummaryPageContent(content, m_source, page, held.amounts);
+        return FAILED(hr) ? hr : content.output.CloseOutputFile();
     }
-    if (FAILED(WriteTextCellLines(writer, colors, label, L::kInfoLabelX, y, L::kInfoLabelCellWidth, lines, true, true,
-            last ? kCornerBottomLeft : 0, true))
-        || FAILED(WriteTextCellLines(writer, colors, value, L::kInfoValueX, y, L::kInfoValueCellWidth, lines, true, true,
-            last ? kCornerBottomRight : 0, true)))
-        return E_FAIL;
-    return WriteRowEnd(writer, colors, L::kInfoValueX - L::kCellOffset + L::kInfoValueCellWidth, L::kInfoRowEnd, y, lines);
-}
 
-HRESULT WriteInfoBlock(
-    PdfWriter& writer, const ColorScheme& colors, std::uint32_t bodyFont, const std::vector<InfoRow>& rows, std::uint32_t& y)
-{
-    if (rows.empty())
+    HRESULT write(std::uint32_t page, std::size_t slot) override
+    {
+        const std::vector<char>& content = m_slots[slot].content;
+        HRESULT hr = S_OK;
+        if (FAILED(hr = WriteSummaryPageObject(m_writer)) || FAILED(hr = BeginContentStream(m_writer))
+            || FAILED(hr = WritePdfBytes(m_writer, content.data(), content.size())) || FAILED(hr = EndContentStream(m_writer)))
+            return hr;
+        const SummaryPageRows rows = RowsOfSummaryPage(m_source, page);
+        for (std::uint32_t row = rows.first; row < rows.end; ++row)
+            m_progress.step();
         return S_OK;
-    QByteArray block;
-    if (FAILED(HeaderTextNarrow(L::kInfoLabelX, y, colors.alternateText, "Report Information", block))
-        || FAILED(WriteTextCell(writer, colors, block, L::kInfoLabelX, y, L::kInfoHeaderCellWidth, true, true,
-            kCornerTopLeft | kCornerTopRight, false)))
-        return E_FAIL;
-    y -= L::kRowHeight;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (FAILED(WriteInfoRow(writer, colors, bodyFont, rows[i], i + 1 == rows.size(), y)))
-            return E_FAIL;
-        y -= L::kRowHeight * static_cast<std::uint32_t>(rows[i].lines.size());
     }
-    return S_OK;
-}
 
-HRESULT WriteLogo(PdfWriter& writer, const std::optional<LogoSize>& logo)
-{
-    if (!logo)
-        return S_OK;
-    QByteArray snippet;
-    if (FAILED(LogoPlacement(logo->width, logo->height, snippet)))
-        return E_FAIL;
-    return WritePdfText(writer, snippet);
-}
-
-HRESULT WriteTableHeader(
-    PdfWriter& writer, PdfReportState& report, const ColumnWidths& widths, std::uint32_t headerFont, std::uint32_t y)
-{
-    std::uint32_t x = L::kTableLeft;
-    QByteArray block;
-    for (std::uint32_t i = 0; i < widths.size(); ++i) {
-        if (widths[i] == 0)
-            continue;
-        const QString label = ReportFieldLabel(report.columnOrder.column[i], report.field1Name, report.field2Name);
-        const FittedLine line = FitLine(ToWindows1252(JoinLines(label)), headerFont, TextRoom(widths[i]));
-        if (FAILED(HeaderText(x, y, report.colorScheme.alternateText, line, block))
-            || FAILED(WriteTextCell(
-                writer, report.colorScheme, block, x, y, widths[i], true, true, kCornerTopLeft | kCornerTopRight, false)))
-            return E_FAIL;
-        report.lastVisibleColumn = i;
-        x += widths[i];
-    }
-    return S_OK;
-}
-
-// A row is one line high: a text typed on several lines is shown on one, and every text is
-// fitted to its column, so that none runs into the next.
-HRESULT WriteTableRow(PdfWriter& writer, const PdfReportState& report, const ColumnWidths& widths, std::uint32_t bodyFont,
-    const ExpenseRecord& record, bool lastOnPage, std::uint32_t y)
-{
-    std::uint32_t x = L::kTableLeft;
-    QByteArray block;
-    for (std::uint32_t i = 0; i < widths.size(); ++i) {
-        if (widths[i] == 0)
-            continue;
-        CornerMask corners = 0;
-        if (lastOnPage) {
-            corners |= i == 0 ? kCornerBottomLeft : 0;
-            corners |= i == report.lastVisibleColumn ? kCornerBottomRight : 0;
-        }
-        const std::uint32_t field = report.columnOrder.column[i];
-        const bool number
-            = field == static_cast<std::uint32_t>(ReportField::Date) || field == static_cast<std::uint32_t>(ReportField::Amount);
-        const FittedLine line = FitLine(
-            ReportFieldLine(record, field), bodyFont, TextRoom(widths[i]), number ? LineFit::NarrowOnly : LineFit::NarrowOrCut);
-        if (FAILED(BodyText(x, y, report.colorScheme.mainText, line, block))
-            || FAILED(WriteTextCell(writer, report.colorScheme, block, x, y, widths[i], true, true, corners, true)))
-            return E_FAIL;
-        x += widths[i];
-    }
-    return WriteRowEnd(writer, report.colorScheme, x - L::kCellOffset, L::kTableRowEnd, y, 1);
-}
-
-// The exact sum of the rows, so the total always equals what the rows add up to.
-HRESULT WriteTotal(PdfWriter& writer, const ColorScheme& colors, const ExpenseList& list, std::uint32_t lastRowY)
-{
-    const std::uint32_t y = lastRowY - L::kTotalGap;
-    MoneyAmount total;
-    HRESULT hr = SplitAmount(list.SumAmounts(), total);
-    if (FAILED(hr))
-        return hr;
-    QByteArray block;
-    if (FAILED(BodyText(L::kTotalLabelX, y, colors.alternateText, u"TOTAL:", block))
-        || FAILED(WriteTextCell(writer, colors, block, L::kTotalLabelX, y, L::kTotalLabelWidth, true, true,
-            kCornerTopLeft | kCornerBottomLeft, false))
-        || FAILED(TotalAmountText(L::kTotalAmountX, y, colors.mainText, total, block)))
-        return E_FAIL;
-    return WriteTextCell(
-        writer, colors, block, L::kTotalAmountX, y, L::kTotalAmountWidth, true, true, kCornerTopRight | kCornerBottomRight, true);
-}
-
-HRESULT WritePageContent(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
-    const std::optional<LogoSize>& logo, const ColumnWidths& widths, std::uint32_t page, ReportProgress& progress)
-{
-    const ColorScheme& colors = report.colorScheme;
-    std::uint32_t y = L::kFurtherPageTop;
-    if (page == 0) {
-        y = L::kFirstPageTop;
-        const std::vector<InfoRow>& rows = settings.infoRows;
-        if (FAILED(WriteTitle(writer, colors, settings.title, y))
-            || FAILED(WriteInfoBlock(writer, colors, settings.bodyFont, rows, y)) || FAILED(WriteLogo(writer, logo)))
-            return E_FAIL;
-        y -= L::kInfoGap - L::kRowHeight * InfoLinesInGap(static_cast<std::uint32_t>(rows.size()), InfoLineCount(rows));
-    }
-    if (FAILED(WriteTableHeader(writer, report, widths, settings.headerFont, y)))
-        return E_FAIL;
-    const std::uint32_t first = FirstRowOfSummaryPage(page, report.firstPageRows);
-    const bool lastPage = page + 1 == report.summaryPageCount;
-    const std::uint32_t end
-        = lastPage ? list.count() : std::min(FirstRowOfSummaryPage(page + 1, report.firstPageRows), list.count());
-    std::uint32_t rowY = y - L::kRowHeight;
-    std::uint32_t lastRowY = rowY;
-    for (std::uint32_t row = first; row < end; ++row) {
-        if (FAILED(WriteTableRow(writer, report, widths, settings.bodyFont, *list.entry(row), row + 1 == end, rowY)))
-            return E_FAIL;
-        lastRowY = rowY;
-        rowY -= L::kRowHeight;
-        progress.step();
-    }
-    return lastPage ? WriteTotal(writer, colors, list, lastRowY) : S_OK;
-}
+private:
+    PdfWriter& m_writer;
+    const SummaryPageSource& m_source;
+    ReportProgress& m_progress;
+    std::vector<PageSlot> m_slots;
+};
 
 } // namespace
 
-HRESULT WriteSummaryPages(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
-    const std::optional<LogoSize>& logo, ReportProgress& progress)
+unsigned SummaryPageFormatters(std::uint32_t pageCount)
 {
-    ColumnWidths widths {};
-    HRESULT hr = ComputeColumnWidths(report.columnWidths, widths);
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    return std::min({ kMostFormatters, cores, std::max(1u, pageCount / kPagesPerFormatter) });
+}
+
+HRESULT WriteSummaryPages(PdfWriter& writer, PdfReportState& report, const ExpenseList& list, const ReportSettings& settings,
+    const std::optional<LogoSize>& logo, ReportProgress& progress, unsigned formatters)
+{
+    SummaryPageSource source { report, list, settings, logo };
+    HRESULT hr = ComputeColumnWidths(report.columnWidths, source.widths);
     if (FAILED(hr))
         return hr;
-    for (std::uint32_t page = 0; page < report.summaryPageCount; ++page) {
-        if (FAILED(hr = WriteSummaryPageObject(writer)) || FAILED(hr = BeginContentStream(writer))
-            || FAILED(hr = WritePageContent(writer, report, list, settings, logo, widths, page, progress))
-            || FAILED(hr = EndContentStream(writer)))
-            return hr;
+    // Every page's last row rounds the corner of the rightmost column; it is known before
+    // the first page, so that the pages only read the report state.
+    for (std::uint32_t i = 0; i < source.widths.size(); ++i) {
+        if (source.widths[i] != 0)
+            report.lastVisibleColumn = i;
     }
-    return S_OK;
+    SummaryPageSteps steps(writer, source, progress, formatters);
+    return RunPagePipeline(steps, report.summaryPageCount, formatters);
 }
 
 } // namespace fdx

@@ -5,6 +5,7 @@
 #include "export/pdf/PdfReportState.h"
 #include "export/pdf/PdfWriter.h"
 #include "export/pdf/ReportSettings.h"
+#include "export/pdf/SummaryPageContent.h"
 #include "platform/HResult.h"
 
 #include <cstdint>
@@ -12,17 +13,17 @@
 
 namespace fdx {
 
-// Pixel size of the logo image written as /ImgLogo.
-struct LogoSize {
-    std::uint32_t width = 0;
-    std::uint32_t height = 0;
-};
+// The threads that format a statement of `pageCount` summary pages: none but the calling
+// thread for a few pages, which would not gain what starting threads costs, and at most four.
+unsigned SummaryPageFormatters(std::uint32_t pageCount);
 
 // Every summary page of the statement: the title, the "Report Information" block and the
 // logo on the first page, on each page the table header and its rows (the report state's
 // first-page rows, then 30), and the total on the last one. Each page is its dictionary,
-// its content stream and the stream's length. One progress step per row.
+// its content stream and the stream's length, written in page order while up to
+// `formatters` threads format the pages ahead (SummaryPageFormatters). One progress step
+// per row, as its page is written.
 [[nodiscard]] HRESULT WriteSummaryPages(PdfWriter& writer, PdfReportState& report, const ExpenseList& list,
-    const ReportSettings& settings, const std::optional<LogoSize>& logo, ReportProgress& progress);
+    const ReportSettings& settings, const std::optional<LogoSize>& logo, ReportProgress& progress, unsigned formatters);
 
 } // namespace fdx

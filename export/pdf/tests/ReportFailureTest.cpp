@@ -96,9 +96,9 @@ TEST_F(ReportFailureTest, FullDeviceFailsTheExportAtEveryWrite)
         ASSERT_FALSE(messageShown);
         ASSERT_FALSE(writer->output.isOpen());
     }
-    // The document is written in well over a hundred pieces (each cell's box is one), so the
-    // loop has failed it at every one of them.
-    EXPECT_GT(failing, 150);
+    // The document is written in over a hundred pieces (each line of an object is one, and
+    // each page's content another), so the loop has failed it at every one of them.
+    EXPECT_GT(failing, 100);
 }
 
 // A document that runs into the object limit of the file format fails whole, keeps the
