@@ -6,12 +6,18 @@ namespace fdx {
 
 namespace {
 
-QLocale CurrencyLocale()
+// Resolved once, at the first use: on this platform Qt takes the regional settings from the
+// environment when the program starts, and asking for the system locale again for every
+// amount of a long list or report cost more than formatting the amount.
+const QLocale& CurrencyLocale()
 {
-    const QLocale system = QLocale::system();
-    if (system.currencySymbol(QLocale::CurrencyIsoCode).isEmpty())
-        return QLocale(QLocale::English, QLocale::UnitedStates);
-    return system;
+    static const QLocale locale = [] {
+        const QLocale system = QLocale::system();
+        if (system.currencySymbol(QLocale::CurrencyIsoCode).isEmpty())
+            return QLocale(QLocale::English, QLocale::UnitedStates);
+        return system;
+    }();
+    return locale;
 }
 
 } // namespace
