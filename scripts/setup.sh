@@ -8,7 +8,7 @@ FDX_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # icon tool's SVG writer and the package checkers are never linked into the program.
 FDX_PACKAGES=(
   cmake ninja-build g++ pkgconf clang-format
-  qt6-base-dev libsqlite3-dev libturbojpeg0-dev
+  qt6-base-dev libsqlite3-dev libturbojpeg0-dev libdeflate-dev
   libical-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev

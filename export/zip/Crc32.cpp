@@ -2,62 +2,23 @@
 
 #include <QFile>
 
-#include <array>
-#include <bit>
-#include <cstring>
+#include <libdeflate.h>
 
 namespace fdx {
 
 namespace {
 
-static_assert(std::endian::native == std::endian::little, "the eight-byte step reads words little-endian");
-
-// Slicing-by-8: table k gives the CRC of a byte followed by k zero bytes, so eight bytes
-// fold into the register with eight look-ups per step instead of one per byte.
-using CrcTables = std::array<std::array<std::uint32_t, 256>, 8>;
-
-constexpr CrcTables MakeCrcTables()
-{
-    CrcTables tables {};
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        std::uint32_t c = i;
-        for (int bit = 0; bit < 8; ++bit)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        tables[0][i] = c;
-    }
-    for (std::uint32_t i = 0; i < 256; ++i) {
-        for (std::size_t k = 1; k < tables.size(); ++k)
-            tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
-    }
-    return tables;
-}
-
-constexpr CrcTables kCrcTables = MakeCrcTables();
-static_assert(kCrcTables[0][1] == 0x77073096u, "the reflected ISO 3309 polynomial of the ZIP application note");
-
 constexpr std::size_t kFileChunk = 16384;
 
 } // namespace
 
+// libdeflate picks the fastest way this processor has (carry-less multiplication where there
+// is one): a backup computes the CRC of every byte it stores, which a table at a time made
+// the largest part of its work.
 std::uint32_t Crc32(std::uint32_t crc, const void* data, std::size_t length)
 {
-    const auto* bytes = static_cast<const std::uint8_t*>(data);
-    crc = ~crc;
-    while (length >= 8) {
-        std::uint32_t low;
-        std::uint32_t high;
-        std::memcpy(&low, bytes, 4);
-        std::memcpy(&high, bytes + 4, 4);
-        low ^= crc;
-        crc = kCrcTables[7][low & 0xFF] ^ kCrcTables[6][(low >> 8) & 0xFF] ^ kCrcTables[5][(low >> 16) & 0xFF]
-            ^ kCrcTables[4][low >> 24] ^ kCrcTables[3][high & 0xFF] ^ kCrcTables[2][(high >> 8) & 0xFF]
-            ^ kCrcTables[1][(high >> 16) & 0xFF] ^ kCrcTables[0][high >> 24];
-        bytes += 8;
-        length -= 8;
-    }
-    while (length-- > 0)
-        crc = kCrcTables[0][(crc ^ *bytes++) & 0xFF] ^ (crc >> 8);
-    return ~crc;
+    // libdeflate answers a null buffer with a fresh CRC, which would drop a running one.
+    return length == 0 ? crc : libdeflate_crc32(crc, data, length);
 }
 
 HRESULT FileCrc32(QStringView path, std::uint32_t& crc)

@@ -33,8 +33,8 @@ TEST(Crc32Test, KnownValues)
     EXPECT_EQ(Crc32(0, "a", 1), 0xE8B7BE43u);
 }
 
-// The eight-byte step and the byte tail must agree with zlib for every length around the
-// step size and at every start alignment.
+// Whichever way the processor computes it, the CRC must agree with zlib for short and long
+// lengths and at every start alignment.
 TEST(Crc32Test, MatchesZlibAtEveryLengthAndAlignment)
 {
     const QByteArray bytes = RandomBytes(70000, 7);
@@ -54,6 +54,9 @@ TEST(Crc32Test, ContinuesAcrossPieces)
         EXPECT_EQ(Crc32(first, bytes.constData() + split, bytes.size() - split), ZlibCrc(bytes.constData(), bytes.size()))
             << "split " << split;
     }
+    // An empty piece, even one given as no buffer at all, leaves a running CRC as it is.
+    const std::uint32_t running = Crc32(0, bytes.constData(), 100);
+    EXPECT_EQ(Crc32(running, nullptr, 0), running);
 }
 
 TEST(Crc32Test, FileCrcCoversTheWholeFile)
