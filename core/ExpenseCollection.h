@@ -25,8 +25,9 @@ enum class RecordFileMemory { Stamped, None };
 // point at them.
 class ExpenseCollection {
 public:
-    // Replaces the contents with every record file of the data folder, after removing the stale
-    // temporary files of killed writes from the data and Temp folders. A file that ends
+    // Replaces the contents with every record file of the data folder, and removes the stale
+    // temporary files of killed writes from the Temp folder and, when its listing saw one,
+    // from the data folder. A file that ends
     // inside its header is skipped with a line on standard error; any other failing read
     // ends the load with its result, keeping the records read before it. A large folder is
     // read by a few threads; the order stays the folder's. A record whose date

@@ -58,22 +58,6 @@ bool IsRecordFile(DIR* folder, const dirent& entry, const QString& folderPath)
     return false;
 }
 
-HRESULT RemoveStaleTemporaryFilesIn(bool dataFolder)
-{
-    HRESULT result = S_OK;
-    for (const AppFolderKind kind : { AppFolderKind::Data, AppFolderKind::Temp }) {
-        if (kind == AppFolderKind::Data && !dataFolder)
-            continue;
-        QString folder;
-        HRESULT hr = GetAppFolderPattern(kind, false, folder);
-        if (SUCCEEDED(hr))
-            hr = AtomicFile::RemoveStaleTemporaries(folder);
-        if (FAILED(hr) && SUCCEEDED(result))
-            result = hr;
-    }
-    return result;
-}
-
 } // namespace
 
 HRESULT RecordPathFor(const ExpenseId& id, QString& path)
@@ -157,14 +141,20 @@ HRESULT EnumerateRecordFiles(QStringList& paths)
     return S_OK;
 }
 
-HRESULT RemoveStaleTemporaryFiles()
-{
-    return RemoveStaleTemporaryFilesIn(true);
-}
-
 HRESULT RemoveStaleTemporaryFiles(bool dataFolderMayHoldSome)
 {
-    return RemoveStaleTemporaryFilesIn(dataFolderMayHoldSome);
+    HRESULT result = S_OK;
+    for (const AppFolderKind kind : { AppFolderKind::Data, AppFolderKind::Temp }) {
+        if (kind == AppFolderKind::Data && !dataFolderMayHoldSome)
+            continue;
+        QString folder;
+        HRESULT hr = GetAppFolderPattern(kind, false, folder);
+        if (SUCCEEDED(hr))
+            hr = AtomicFile::RemoveStaleTemporaries(folder);
+        if (FAILED(hr) && SUCCEEDED(result))
+            result = hr;
+    }
+    return result;
 }
 
 HRESULT CreateExpenseRecord(ExpenseId& id)

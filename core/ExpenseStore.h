@@ -74,12 +74,10 @@ private:
     std::vector<std::size_t> m_starts;
 };
 
-// Removes from the data and Temp folders the temporary files of writes that were killed before
-// they were complete (AtomicFile::RemoveStaleTemporaries); what could not be done is named on
-// standard error, and the first failure is the result.
-[[nodiscard]] HRESULT RemoveStaleTemporaryFiles();
-// The same after the data folder was listed: that folder is searched only when its listing
-// says it may hold a leftover.
+// Removes from the Temp folder, and from the data folder when its listing says it may hold
+// some, the temporary files of writes that were killed before they were complete
+// (AtomicFile::RemoveStaleTemporaries); what could not be done is named on standard error, and
+// the first failure is the result.
 [[nodiscard]] HRESULT RemoveStaleTemporaryFiles(bool dataFolderMayHoldSome);
 
 // Writes a new record with vendor "[T.B.D.]" and today's date.
